@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Building fmsadmin command lines and the log texts that echo them.
+namespace CommandLine {
+
+// "-u", user, "-p", password when a user name is set (the password even when empty); else nothing.
+QStringList authArguments(const QString& username, const QString& password);
+
+// A copy of `arguments` with the value after the first "-p" replaced by six bullets.
+QStringList redactPassword(const QStringList& arguments);
+
+// "$ <echo>\n\n<output>\n\n(exit code <code>)"
+QString resultEntry(const QString& echo, const QString& output, int exitCode);
+
+// "fmsadmin not found at <path>. Set the correct path in Settings."
+QString notFoundMessage(const QString& fmsadminPath);
+
+// The first line of `output` that is not empty, unchanged; "exit code <code>" when there is none.
+QString firstLineOrExitCode(const QString& output, int exitCode);
+
+} // namespace CommandLine

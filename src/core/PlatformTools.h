@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CommandResult.h"
+
+#include <QString>
+#include <QStringList>
+
+// Everything that differs between macOS and Linux: the system tools the controller runs, where
+// fmsadmin is installed, the server's process names and how the background service is controlled
+// as administrator. Tests and the simulated server point the paths at stand-ins.
+struct PlatformTools {
+    QString pgrep;                  // finds a process by its exact name
+    QString ps;                     // lists the executable names of all processes
+    QStringList psArguments;
+    QString scutil;                 // the computer's configured host name (macOS only; empty elsewhere)
+    QString elevator;               // runs a command as administrator behind the system's dialog
+    QStringList fmsadminCandidates; // tried in order when no path is stored
+    QString databaseProcessName;    // the Database Server process
+    QString helperProcessName;      // runs whenever the background service is up
+    QString serviceTool;            // the service manager the log names
+    QString serviceLabel;           // the background service
+    QString credentialService;      // the credential store's service name
+
+    // The platform's own tools and paths; each tool that the folder named by VANTOREL_TOOLS_DIR
+    // holds (by file name) is taken from there instead, and an fmsadmin there is tried first.
+    static PlatformTools forThisSystem();
+
+    // The first candidate that is an executable file, else "/usr/local/bin/fmsadmin".
+    QString defaultFmsadminPath() const;
+
+    // "launchctl start com.filemaker.fms" on macOS, "systemctl start fmshelper" on Linux.
+    QString serviceCommand(const QString& action) const;
+
+    // Runs the service command for `action` ("start" or "stop") as administrator after the
+    // system's authentication dialog. A dismissed dialog gives a non-zero exit code with
+    // "User canceled" in its output. Blocks; background threads only.
+    CommandResult runElevated(const QString& action) const;
+
+    // The argument vector handed to `elevator` for `action`.
+    QStringList elevatedArguments(const QString& action) const;
+};
+
+inline constexpr char toolsDirVariable[] = "VANTOREL_TOOLS_DIR";

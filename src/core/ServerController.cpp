@@ -1,0 +1,99 @@
+#include "ServerController.h"
+
+#include "CommandLine.h"
+#include "FileChecks.h"
+#include "KeychainHelper.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace SettingsKey {
+constexpr auto fmsadminPath = "fmsadminPath";
+constexpr auto username = "fmsadminUsername";
+constexpr auto forceDisconnect = "forceDisconnect";
+constexpr auto disconnectMessage = "disconnectMessage";
+} // namespace SettingsKey
+
+ServerController::ServerController(PlatformTools tools, QObject* parent)
+    : QObject(parent)
+    , m_tools(std::move(tools))
+    , m_log(u"Ready."_s)
+{
+    // Settings are read here and written only when assigned later: construction stores nothing.
+    const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));
+    m_fmsadminPath = storedPath.isValid() ? storedPath.toString() : m_tools.defaultFmsadminPath();
+    m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
+    m_password = KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount());
+    m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
+    m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
+
+    if (!isExecutableFile(m_fmsadminPath)) {
+        m_log = CommandLine::notFoundMessage(m_fmsadminPath);
+        m_logStatus = LogStatus::error;
+    }
+}
+
+ServerController::~ServerController() = default;
+
+QString ServerController::passwordAccount() const
+{
+    return m_username.isEmpty() ? u"default"_s : m_username;
+}
+
+QStringList ServerController::authArguments() const
+{
+    return CommandLine::authArguments(m_username, m_password);
+}
+
+void ServerController::setLog(const QString& text, LogStatus status)
+{
+    publish(m_log, text, &ServerController::logChanged);
+    publish(m_logStatus, status, &ServerController::logStatusChanged);
+}
+
+void ServerController::setAutoRefreshClients(bool value)
+{
+    publish(m_autoRefreshClients, value, &ServerController::autoRefreshClientsChanged);
+}
+
+void ServerController::setShowSettings(bool value)
+{
+    publish(m_showSettings, value, &ServerController::showSettingsChanged);
+}
+
+void ServerController::setFmsadminPath(const QString& value)
+{
+    publish(m_fmsadminPath, value, &ServerController::fmsadminPathChanged);
+    m_settings.setValue(QLatin1StringView(SettingsKey::fmsadminPath), value);
+    m_settings.sync();
+}
+
+void ServerController::setUsername(const QString& value)
+{
+    // Only the name is stored: the password stays under the account it was saved with until the
+    // password itself is assigned again.
+    publish(m_username, value, &ServerController::usernameChanged);
+    m_settings.setValue(QLatin1StringView(SettingsKey::username), value);
+    m_settings.sync();
+}
+
+void ServerController::setPassword(const QString& value)
+{
+    publish(m_password, value, &ServerController::passwordChanged);
+    KeychainHelper::savePassword(value, m_tools.credentialService, passwordAccount());
+}
+
+void ServerController::setForceDisconnect(bool value)
+{
+    publish(m_forceDisconnect, value, &ServerController::forceDisconnectChanged);
+    m_settings.setValue(QLatin1StringView(SettingsKey::forceDisconnect), value);
+    m_settings.sync();
+}
+
+void ServerController::setDisconnectMessage(const QString& value)
+{
+    publish(m_disconnectMessage, value, &ServerController::disconnectMessageChanged);
+    m_settings.setValue(QLatin1StringView(SettingsKey::disconnectMessage), value);
+    m_settings.sync();
+}

@@ -1,0 +1,226 @@
+// The server's component processes: which run, their commands, and their auto-restart options.
+
+#include "AutoRestartParser.h"
+#include "BackgroundTask.h"
+#include "CommandLine.h"
+#include "FileChecks.h"
+#include "ProcessRunner.h"
+#include "ServerController.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One more listing this long after a process command, when the component has had time to settle.
+constexpr int followUpListingMs = 3000;
+
+QString trimSpacesAndTabs(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+// The executable names of a successful listing (the title line included); none when it failed.
+std::optional<QSet<QString>> listRunningNames(const QString& ps, const QStringList& arguments)
+{
+    const CommandResult result = ProcessRunner::runProcess(ps, arguments);
+    if (result.exitCode != 0)
+        return std::nullopt;
+    QSet<QString> names;
+    for (const QStringView line : QStringView(result.output).split(u'\n', Qt::SkipEmptyParts))
+        names.insert(trimSpacesAndTabs(line));
+    return names;
+}
+
+QString capitalised(const QString& verb)
+{
+    return verb.left(1).toUpper() + verb.mid(1).toLower();
+}
+
+struct AutoRestartRead {
+    QMap<QString, bool> settings;
+    std::optional<QString> failure;
+};
+
+QStringList autoRestartReadArguments(const QString& id, const QStringList& auth)
+{
+    return QStringList{u"AUTORESTART"_s, id, u"-y"_s} + auth;
+}
+
+} // namespace
+
+void ServerController::refreshProcessStates()
+{
+    const QString ps = m_tools.ps;
+    const QStringList arguments = m_tools.psArguments;
+    BackgroundTask::run(
+        this, [ps, arguments] { return listRunningNames(ps, arguments); },
+        [this](const std::optional<QSet<QString>>& names) {
+            if (names)
+                publish(m_runningProcessNames, names, &ServerController::runningProcessNamesChanged);
+        });
+}
+
+std::optional<bool> ServerController::isRunning(const ServerProcess& process) const
+{
+    if (process.processNames.isEmpty() || !m_runningProcessNames)
+        return std::nullopt;
+    for (const QString& name : process.processNames) {
+        if (m_runningProcessNames->contains(name))
+            return true;
+    }
+    return false;
+}
+
+void ServerController::runProcessCommand(const QString& verb, const ServerProcess& process)
+{
+    if (m_busyProcessID)
+        return;
+    if (!isExecutableFile(m_fmsadminPath)) {
+        publish(m_processMessage, CommandLine::notFoundMessage(m_fmsadminPath), &ServerController::processMessageChanged);
+        publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
+        return;
+    }
+    publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
+    publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
+
+    const QString path = m_fmsadminPath;
+    const QStringList args = QStringList{verb, process.id, u"-y"_s} + authArguments();
+    BackgroundTask::run(
+        this, [path, args] { return ProcessRunner::runProcess(path, args); },
+        [this, verb, process](const CommandResult& result) {
+            handleProcessCommandResult(result.output, result.exitCode, verb, process);
+        });
+}
+
+void ServerController::handleProcessCommandResult(const QString& output, int code, const QString& verb,
+                                                  const ServerProcess& process)
+{
+    publish(m_busyProcessID, std::nullopt, &ServerController::busyProcessIDChanged);
+
+    QString message;
+    bool isError = false;
+    if (code == 0) {
+        message = capitalised(verb) + u' ' + process.name + u": done."_s;
+    } else if (output.contains(u"10006"_s)) {
+        // fmsadmin's "already running" error: the wish is already met.
+        message = process.name + u": already running."_s;
+    } else {
+        message = capitalised(verb) + u' ' + process.name + u" failed: "_s +
+                  CommandLine::firstLineOrExitCode(output, code);
+        isError = true;
+    }
+    publish(m_processMessage, message, &ServerController::processMessageChanged);
+    publish(m_processMessageIsError, isError, &ServerController::processMessageIsErrorChanged);
+    setLog(CommandLine::resultEntry(u"fmsadmin "_s + verb + u' ' + process.id, output, code),
+           code == 0 ? LogStatus::success : LogStatus::error);
+
+    refreshStatus();
+    QTimer::singleShot(followUpListingMs, this, &ServerController::refreshProcessStates);
+}
+
+void ServerController::refreshAutoRestartSettings()
+{
+    if (!isExecutableFile(m_fmsadminPath) || m_status == ServerStatus::serviceOffline)
+        return;
+
+    const QString path = m_fmsadminPath;
+    const QStringList auth = authArguments();
+    QStringList ids;
+    for (const ServerProcess& process : managedProcesses()) {
+        if (process.supportsAutoRestart)
+            ids << process.id;
+    }
+    BackgroundTask::run(
+        this,
+        [path, auth, ids] {
+            AutoRestartRead read;
+            for (const QString& id : ids) {
+                const CommandResult result = ProcessRunner::runProcess(path, autoRestartReadArguments(id, auth));
+                const std::optional<bool> value =
+                    result.exitCode == 0 ? parseAutoRestart(result.output) : std::nullopt;
+                if (value)
+                    read.settings.insert(id, *value);
+                else
+                    read.failure = CommandLine::firstLineOrExitCode(result.output, result.exitCode);
+            }
+            return read;
+        },
+        [this](const AutoRestartRead& read) { applyAutoRestartSettings(read.settings, read.failure); });
+}
+
+void ServerController::applyAutoRestartSettings(const QMap<QString, bool>& settings,
+                                                const std::optional<QString>& failure)
+{
+    QMap<QString, bool> merged = m_autoRestartSettings;
+    merged.insert(settings);
+    publish(m_autoRestartSettings, std::move(merged), &ServerController::autoRestartSettingsChanged);
+    if (failure) {
+        publish(m_processMessage, u"Could not read auto-restart setting: "_s + *failure,
+                &ServerController::processMessageChanged);
+        publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
+    }
+}
+
+void ServerController::setAutoRestart(const ServerProcess& process, bool enabled)
+{
+    if (m_busyProcessID || !isExecutableFile(m_fmsadminPath))
+        return;
+    publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
+    publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
+
+    const QString flag = enabled ? u"ON"_s : u"OFF"_s;
+    const QString path = m_fmsadminPath;
+    const QStringList auth = authArguments();
+    struct Outcome {
+        CommandResult change;
+        std::optional<bool> confirmed;
+    };
+    BackgroundTask::run(
+        this,
+        [path, auth, flag, id = process.id] {
+            Outcome outcome;
+            outcome.change = ProcessRunner::runProcess(path, QStringList{u"AUTORESTART"_s, id, flag, u"-y"_s} + auth);
+            // Read the option back whatever the change gave: it is the truth the checkbox shows.
+            const CommandResult read = ProcessRunner::runProcess(path, autoRestartReadArguments(id, auth));
+            if (read.exitCode == 0)
+                outcome.confirmed = parseAutoRestart(read.output);
+            return outcome;
+        },
+        [this, flag, process](const Outcome& outcome) {
+            handleAutoRestartResult(outcome.change.output, outcome.change.exitCode, flag, outcome.confirmed, process);
+        });
+}
+
+void ServerController::handleAutoRestartResult(const QString& output, int code, const QString& flag,
+                                               std::optional<bool> confirmed, const ServerProcess& process)
+{
+    publish(m_busyProcessID, std::nullopt, &ServerController::busyProcessIDChanged);
+    if (confirmed) {
+        QMap<QString, bool> settings = m_autoRestartSettings;
+        settings.insert(process.id, *confirmed);
+        publish(m_autoRestartSettings, std::move(settings), &ServerController::autoRestartSettingsChanged);
+    }
+
+    if (code == 0) {
+        const QString state = confirmed ? (*confirmed ? u"on"_s : u"off"_s) : flag.toLower();
+        publish(m_processMessage, u"Auto-restart for "_s + process.name + u": "_s + state + u'.',
+                &ServerController::processMessageChanged);
+        publish(m_processMessageIsError, false, &ServerController::processMessageIsErrorChanged);
+    } else {
+        publish(m_processMessage,
+                u"Setting auto-restart for "_s + process.name + u" failed: "_s +
+                    CommandLine::firstLineOrExitCode(output, code),
+                &ServerController::processMessageChanged);
+        publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
+    }
+    setLog(CommandLine::resultEntry(u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag, output, code),
+           code == 0 ? LogStatus::success : LogStatus::error);
+}

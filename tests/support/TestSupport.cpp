@@ -1,0 +1,69 @@
+#include "TestSupport.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+void TestSupport::useTemporarySettings(const QTemporaryDir& dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+QString TestSupport::writeScript(const QString& dir, const QString& name, const QString& body)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    file.remove();
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write("#!/bin/sh\n");
+    file.write(body.toUtf8());
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QString TestSupport::linkAs(const QString& dir, const QString& name, const QString& target)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile::remove(path);
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) != 0)
+        qFatal("cannot link %s", qPrintable(path));
+    return path;
+}
+
+bool TestSupport::secretServiceAvailable()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const auto registered = bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s);
+    return registered.isValid() && registered.value();
+}
+
+bool TestSupport::keyringRequired()
+{
+    return qEnvironmentVariable("CI") == u"true"_s;
+}
+
+QByteArray TestSupport::testData(const QString& name)
+{
+    QFile file(QDir(qEnvironmentVariable("VANTOREL_TEST_DATA")).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
+}
+
+int TestSupport::scaledTimeout(int ms)
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("VANTOREL_TIMEOUT_SCALE").toDouble(&ok);
+    return ok && scale > 0 ? int(ms * scale) : ms;
+}

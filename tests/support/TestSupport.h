@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+// Points QSettings at a private folder for the whole test run, so the user's real settings are
+// never read or written. Call once, before anything uses QSettings.
+void useTemporarySettings(const QTemporaryDir& dir);
+
+// Writes an executable shell script named `name` into `dir` and returns its path.
+QString writeScript(const QString& dir, const QString& name, const QString& body);
+
+// Makes `dir`/`name` a symbolic link to `target` (for stand-in processes seen by pgrep under a name).
+QString linkAs(const QString& dir, const QString& name, const QString& target);
+
+// Whether the Secret Service answers. When it does not, a keyring test skips, except in CI
+// (CI=true), where it fails: CI always starts one.
+bool secretServiceAvailable();
+bool keyringRequired();
+
+// Reads the file of test data kept in tests/data.
+QByteArray testData(const QString& name);
+
+// Milliseconds to wait for something that normally takes `ms`, scaled by VANTOREL_TIMEOUT_SCALE
+// on slow machines and sanitizer builds.
+int scaledTimeout(int ms);
+
+} // namespace TestSupport
