@@ -1,0 +1,254 @@
+#include "ClientTableParser.h"
+
+#include <QStringView>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A tab or a Unicode space separator. Every Zs character lies in the Basic Multilingual Plane, so
+// one UTF-16 code unit decides.
+bool isHorizontalSpace(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c == u' ' || c == u'\t';
+    return c.category() == QChar::Separator_Space;
+}
+
+QStringView trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isHorizontalSpace(text[begin]))
+        ++begin;
+    while (end > begin && isHorizontalSpace(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Every code point of `text` is a number (Unicode categories Nd, Nl and No). Characters outside
+// the Basic Multilingual Plane are tested as whole code points, not as surrogate halves.
+bool isAllNumeric(QStringView text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t codePoint = text[i].unicode();
+        if (QChar::isHighSurrogate(codePoint) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!QChar::isNumber(codePoint))
+            return false;
+    }
+    return true;
+}
+
+// The lines of `output` split at line feeds, a carriage return before a line feed dropped, each
+// trimmed, blank ones left out. Views into `output`.
+QList<QStringView> dataLineViews(QStringView output)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    while (start <= output.size()) {
+        qsizetype end = output.indexOf(u'\n', start);
+        const bool endsAtLineFeed = end >= 0;
+        if (!endsAtLineFeed)
+            end = output.size();
+        QStringView piece = output.sliced(start, end - start);
+        if (endsAtLineFeed && piece.endsWith(u'\r'))
+            piece.chop(1);
+        piece = trimmed(piece);
+        if (!piece.isEmpty())
+            lines.append(piece);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The user-perceived characters of one line. Nearly all fmsadmin output is ASCII, where every
+// code unit is one character (only CR LF pairs up, and lines with a CR take the slow path), so
+// the grapheme boundaries are only computed for the rest.
+class LineCharacters {
+public:
+    explicit LineCharacters(QStringView line)
+        : m_line(line)
+    {
+        if (!isPlainAscii(line))
+            findGraphemeBoundaries();
+    }
+
+    qsizetype count() const { return m_starts.isEmpty() ? m_line.size() : m_starts.size() - 1; }
+
+    // The code unit where character `index` starts; count() gives the end of the line.
+    qsizetype codeUnitOffset(qsizetype index) const
+    {
+        return m_starts.isEmpty() ? index : m_starts[index];
+    }
+
+    // Only a character that is the space U+0020 alone: a space carrying a combining mark is
+    // something else to the reader.
+    bool isSpace(qsizetype index) const
+    {
+        if (m_starts.isEmpty())
+            return m_line[index] == u' ';
+        return m_starts[index + 1] - m_starts[index] == 1 && m_line[m_starts[index]] == u' ';
+    }
+
+    // The stretch of characters [from, to), trimmed.
+    QStringView cell(qsizetype from, qsizetype to) const
+    {
+        const qsizetype begin = codeUnitOffset(from);
+        return trimmed(m_line.sliced(begin, codeUnitOffset(to) - begin));
+    }
+
+    template <typename Visit>
+    void forEachColumnStart(Visit visit) const
+    {
+        const qsizetype size = count();
+        qsizetype spaceRun = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (isSpace(i)) {
+                ++spaceRun;
+                continue;
+            }
+            if (i == 0 || spaceRun >= 2)
+                visit(i);
+            spaceRun = 0;
+        }
+    }
+
+    QStringList slice(const QList<qsizetype>& positions) const
+    {
+        const qsizetype length = count();
+        QStringList cells;
+        cells.reserve(positions.size());
+        for (qsizetype k = 0; k < positions.size(); ++k) {
+            const qsizetype from = positions[k];
+            if (from >= length) {
+                cells.append(QString());
+                continue;
+            }
+            const qsizetype to = k + 1 < positions.size() ? std::clamp(positions[k + 1], from, length) : length;
+            cells.append(cell(from, to).toString());
+        }
+        return cells;
+    }
+
+private:
+    static bool isPlainAscii(QStringView line)
+    {
+        char16_t seen = 0;
+        for (QChar c : line)
+            seen |= c.unicode() >= 0x80 || c == u'\r' ? 0x80 : 0;
+        return seen == 0;
+    }
+
+    void findGraphemeBoundaries()
+    {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_line);
+        m_starts.append(0);
+        for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
+            m_starts.append(next);
+        if (m_starts.last() != m_line.size())
+            m_starts.append(m_line.size());
+    }
+
+    QStringView m_line;
+    QList<qsizetype> m_starts; // empty for plain ASCII
+};
+
+} // namespace
+
+namespace ClientTableParser {
+
+const QStringList& fallbackClientHeader()
+{
+    static const QStringList header{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s,
+                                    u"Privilege"_s};
+    return header;
+}
+
+QStringList dataLines(const QString& output)
+{
+    QStringList lines;
+    for (QStringView line : dataLineViews(output))
+        lines.append(line.toString());
+    return lines;
+}
+
+QList<qsizetype> columnStartOffsets(const QString& line)
+{
+    QList<qsizetype> offsets;
+    LineCharacters(line).forEachColumnStart([&](qsizetype i) { offsets.append(i); });
+    return offsets;
+}
+
+QStringList slice(const QString& line, const QList<qsizetype>& positions)
+{
+    return LineCharacters(line).slice(positions);
+}
+
+ClientTable parseClientTable(const QString& output)
+{
+    const QList<QStringView> lineViews = dataLineViews(output);
+    std::vector<LineCharacters> lines;
+    lines.reserve(lineViews.size());
+    for (QStringView view : lineViews)
+        lines.emplace_back(view);
+
+    // Marks indexed by position keep the merge linear in the size of the output.
+    std::vector<bool> isColumnStart;
+    for (const LineCharacters& line : lines) {
+        line.forEachColumnStart([&](qsizetype i) {
+            if (static_cast<size_t>(i) >= isColumnStart.size())
+                isColumnStart.resize(static_cast<size_t>(i) + 1);
+            isColumnStart[static_cast<size_t>(i)] = true;
+        });
+    }
+    QList<qsizetype> positions;
+    for (size_t i = 0; i < isColumnStart.size(); ++i) {
+        if (isColumnStart[i])
+            positions.append(static_cast<qsizetype>(i));
+    }
+
+    ClientTable table;
+    if (positions.isEmpty())
+        return table;
+
+    bool headerTaken = false;
+    for (const LineCharacters& line : lines) {
+        QStringList cells = line.slice(positions);
+        // A non-empty first cell is guaranteed by the trimming of the lines; the test keeps it so.
+        if (!cells.first().isEmpty() && isAllNumeric(cells.first())) {
+            table.rows.append(std::move(cells));
+        } else if (!headerTaken) {
+            table.header = std::move(cells);
+            headerTaken = true;
+        }
+        // Any further non-numeric line (a ruler, a footer, a message) is not part of the table.
+    }
+
+    if (!headerTaken) {
+        const QStringList& fallback = fallbackClientHeader();
+        table.header.reserve(positions.size());
+        for (qsizetype c = 0; c < positions.size(); ++c)
+            table.header.append(c < fallback.size() ? fallback[c] : u"Column "_s + QString::number(c + 1));
+    }
+    return table;
+}
+
+int parseFileCount(const QString& output)
+{
+    int count = 0;
+    for (QStringView line : dataLineViews(output)) {
+        if (line.toString().toLower().contains(u".fmp12"))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace ClientTableParser
