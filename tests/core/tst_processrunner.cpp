@@ -1,4 +1,158 @@
+#include "BackgroundTask.h"
+#include "ProcessRunner.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
-class Tst : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Tst)
+
+#include <cerrno>
+#include <sys/wait.h>
+
+using namespace Qt::StringLiterals;
+
+class TestProcessRunner : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString script(const QString& name, const QString& body)
+    {
+        return TestSupport::writeScript(m_dir.path(), name, body);
+    }
+
+    static int openDescriptors() { return int(QDir(u"/proc/self/fd"_s).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
+
+private Q_SLOTS:
+    void joinsAndDecodesBothStreams_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a line on each stream") << u"echo out; echo err >&2"_s << u"out\n\nerr\n"_s << 0;
+        QTest::newRow("standard output only") << u"printf out"_s << u"out"_s << 0;
+        QTest::newRow("standard error only, failing") << u"echo err >&2; exit 3"_s << u"err\n"_s << 3;
+        QTest::newRow("nothing at all") << u"exit 0"_s << u"(no output)"_s << 0;
+        QTest::newRow("invalid UTF-8 counts as empty") << u"printf '\\377\\376'; echo err >&2"_s << u"err\n"_s << 0;
+        QTest::newRow("only invalid UTF-8") << u"printf 'caf\\303'"_s << u"(no output)"_s << 0;
+        QTest::newRow("non-ASCII text") << u"printf 'Jos\\303\\251'"_s << u"José"_s << 0;
+        QTest::newRow("standard input is empty") << u"cat"_s << u"(no output)"_s << 0;
+        QTest::newRow("no terminal to prompt on")
+            << u"[ \"$(ps -o sid= -p $$ | tr -d ' ')\" = \"$$\" ] && echo own-session; "
+               "(exec 3</dev/tty) 2>/dev/null || echo no-tty"_s
+            << u"own-session\nno-tty\n"_s << 0;
+    }
+    void joinsAndDecodesBothStreams()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        QFETCH(int, code);
+        const CommandResult result = ProcessRunner::runProcess(script(u"tool"_s, body), {});
+        QCOMPARE(result.output, expected);
+        QCOMPARE(result.exitCode, code);
+    }
+
+    void passesArgumentsWithoutAShell()
+    {
+        const QString tool = script(u"args"_s, u"printf '[%s]' \"$@\""_s);
+        const CommandResult result = ProcessRunner::runProcess(tool, {u"a b"_s, u"$(id)"_s, u"*"_s, u""_s});
+        QCOMPARE(result.output, u"[a b][$(id)][*][]"_s);
+    }
+
+    void reportsLaunchFailures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << m_dir.filePath(u"missing"_s);
+        QTest::newRow("not executable") << m_dir.filePath(u"plain"_s);
+        QTest::newRow("a folder") << m_dir.path();
+    }
+    void reportsLaunchFailures()
+    {
+        QFile plain(m_dir.filePath(u"plain"_s));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QFETCH(QString, path);
+        const CommandResult result = ProcessRunner::runProcess(path, {});
+        QVERIFY2(result.output.startsWith(u"Failed to launch fmsadmin: "_s), qPrintable(result.output));
+        QVERIFY(result.output.size() > int(strlen("Failed to launch fmsadmin: ")));
+        QCOMPARE(result.exitCode, -1);
+    }
+
+    void collectsLargeOutputOnBothStreams_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("400 kB") << qint64(400'000);
+        QTest::newRow("100 MB") << qint64(100'000'000);
+    }
+    void collectsLargeOutputOnBothStreams()
+    {
+        QFETCH(qint64, bytes);
+        // Both streams are written at once, each far beyond what a pipe holds.
+        const QString tool = script(u"big"_s, u"head -c %1 /dev/zero | tr '\\0' a & head -c 300000 /dev/zero | tr '\\0' b >&2; wait"_s.arg(bytes));
+        const CommandResult result = ProcessRunner::runProcess(tool, {});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output.size(), bytes + 1 + 300'000);
+        QCOMPARE(result.output.count(u'a'), bytes);
+        QCOMPARE(result.output.at(bytes), u'\n');
+    }
+
+    void leavesNoChildOrDescriptorBehind()
+    {
+        const int before = openDescriptors();
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, 0);
+        QCOMPARE(openDescriptors(), before);
+        // No child of ours is left, not even a zombie waiting to be reaped.
+        QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+        QCOMPARE(errno, ECHILD);
+    }
+
+    void runQuietlyTellsExitStatus()
+    {
+        QVERIFY(ProcessRunner::runQuietly(u"/bin/true"_s, {}));
+        QVERIFY(!ProcessRunner::runQuietly(u"/bin/false"_s, {}));
+        QVERIFY(!ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}));
+    }
+
+    void hungChildDelaysNothingElse()
+    {
+        QObject context;
+        bool hungReturned = false;
+        const QString hung = script(u"hung"_s, u"sleep 600"_s);
+        BackgroundTask::run(&context, [hung] { return ProcessRunner::runProcess(hung, {}); },
+                            [&](const CommandResult&) { hungReturned = true; });
+        // More quick runs than the machine has cores, all after the hung one.
+        int finished = 0;
+        for (int i = 0; i < 8; ++i) {
+            BackgroundTask::run(&context, [] { return ProcessRunner::runProcess(u"/bin/true"_s, {}); },
+                                [&](const CommandResult& r) { finished += r.exitCode == 0; });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 8, TestSupport::scaledTimeout(5000));
+        QVERIFY(!hungReturned);
+
+        // Quitting ends the hung child at once.
+        QElapsedTimer clock;
+        clock.start();
+        ProcessRunner::terminateAll();
+        QTRY_VERIFY_WITH_TIMEOUT(hungReturned, TestSupport::scaledTimeout(5000));
+        QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
+        QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, -1);
+        ProcessRunner::allowRuns();
+    }
+
+    void dropsResultForDestroyedContext()
+    {
+        bool delivered = false;
+        auto* context = new QObject;
+        BackgroundTask::run(context, [] { return ProcessRunner::runProcess(u"/bin/sleep"_s, {u"0.2"_s}); },
+                            [&](const CommandResult&) { delivered = true; });
+        delete context;
+        QTest::qWait(TestSupport::scaledTimeout(600));
+        QVERIFY(!delivered);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessRunner)
 #include "tst_processrunner.moc"

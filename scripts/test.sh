@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite twice: once as built for users,
+# once with AddressSanitizer and UndefinedBehaviorSanitizer. Ends with CTest's summary lines.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+unset DISPLAY
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_WERROR=ON
+cmake --build build -j"$jobs"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON -DVANTOREL_WERROR=ON
+cmake --build build-asan -j"$jobs"
+
+if [ -x tests/fuzz/run-fuzz.sh ]; then
+    tests/fuzz/run-fuzz.sh "${VANTOREL_FUZZ_SECONDS:-60}"
+fi
+
+summaries=$(mktemp)
+trap 'rm -f "$summaries"' EXIT
+status=0
+run_suite() {
+    local dir=$1
+    shift
+    local log
+    log=$(mktemp)
+    if ! env "$@" scripts/with-test-session.sh ctest --test-dir "$dir" --output-on-failure -j2 2>&1 | tee "$log"; then
+        status=1
+    fi
+    echo "$dir: $(grep -E 'tests passed|tests failed' "$log" | tail -n 1)" >> "$summaries"
+    rm -f "$log"
+}
+
+run_suite build CI="${CI:-}"
+run_suite build-asan CI="${CI:-}" VANTOREL_TIMEOUT_SCALE=4 \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+echo
+cat "$summaries"
+exit $status
