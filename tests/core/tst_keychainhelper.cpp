@@ -1,4 +1,114 @@
+#include "KeychainHelper.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
-class Tst : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Tst)
+
+using namespace Qt::StringLiterals;
+
+class TestKeychainHelper : public QObject {
+    Q_OBJECT
+
+private:
+    const QString m_service = u"com.brindlewick.vantorel.tests.keychain."_s + QString::number(QCoreApplication::applicationPid());
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!TestSupport::secretServiceAvailable()) {
+            if (TestSupport::keyringRequired())
+                QFAIL("no Secret Service on the session bus; CI must start one");
+            QSKIP("no Secret Service on the session bus");
+        }
+    }
+
+    void cleanup()
+    {
+        for (const QString& account : {u"default"_s, u"admin"_s, u"zoë"_s})
+            KeychainHelper::savePassword({}, m_service, account);
+    }
+
+    void roundTrips_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("ASCII") << u"s3cret!"_s;
+        QTest::newRow("non-ASCII") << u"pässwörd-密码-🔑"_s;
+        QTest::newRow("spaces and quotes") << u" a \"b\" 'c' "_s;
+    }
+    void roundTrips()
+    {
+        QFETCH(QString, password);
+        KeychainHelper::savePassword(password, m_service, u"admin"_s);
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), password);
+        // Saving again replaces the item rather than adding a second one.
+        KeychainHelper::savePassword(password + u"2"_s, m_service, u"admin"_s);
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), password + u"2"_s);
+    }
+
+    void emptyPasswordRemovesTheItem()
+    {
+        KeychainHelper::savePassword(u"x"_s, m_service, u"admin"_s);
+        KeychainHelper::savePassword({}, m_service, u"admin"_s);
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), QString());
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"never-saved"_s), QString());
+    }
+
+    void accountsAreIndependent()
+    {
+        KeychainHelper::savePassword(u"for-default"_s, m_service, u"default"_s);
+        KeychainHelper::savePassword(u"for-zoë"_s, m_service, u"zoë"_s);
+        KeychainHelper::savePassword({}, m_service, u"zoë"_s);
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"default"_s), u"for-default"_s);
+        QCOMPARE(KeychainHelper::loadPassword(m_service, u"zoë"_s), QString());
+        // Another service never sees this one's items.
+        QCOMPARE(KeychainHelper::loadPassword(m_service + u".other"_s, u"default"_s), QString());
+    }
+};
+
+// Runs without a Secret Service: separate from the class above, which needs one.
+class TestKeychainWithoutService : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadGivesEmptyQuickly_data()
+    {
+        QTest::addColumn<QString>("busAddress");
+        QTest::newRow("no session bus") << u"unix:path=/nonexistent/bus"_s;
+        QTest::newRow("bus without the service") << QString();
+    }
+    void loadGivesEmptyQuickly()
+    {
+        QFETCH(QString, busAddress);
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (busAddress.isEmpty()) {
+            // A bus of its own with nothing on it.
+            probe.setProgram(u"dbus-run-session"_s);
+            probe.setArguments({u"--"_s, QCoreApplication::applicationDirPath() + u"/keychainprobe"_s,
+                                u"com.brindlewick.vantorel.tests.none"_s, u"default"_s});
+        } else {
+            env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, busAddress);
+            probe.setProgram(QCoreApplication::applicationDirPath() + u"/keychainprobe"_s);
+            probe.setArguments({u"com.brindlewick.vantorel.tests.none"_s, u"default"_s});
+        }
+        env.remove(u"DISPLAY"_s);
+        probe.setProcessEnvironment(env);
+        probe.start();
+        QVERIFY(probe.waitForFinished(TestSupport::scaledTimeout(10000)));
+        const QString printed = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        QVERIFY2(printed.startsWith(u"[] "_s), qPrintable(printed));
+        QVERIFY2(printed.section(u' ', 1).toInt() <= 2500, qPrintable(printed));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestKeychainWithoutService withoutService;
+    int status = QTest::qExec(&withoutService, argc, argv);
+    TestKeychainHelper helper;
+    status |= QTest::qExec(&helper, argc, argv);
+    return status;
+}
+
 #include "tst_keychainhelper.moc"
