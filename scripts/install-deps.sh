@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libqt6svg6
-    libsecret-1-0 gnome-keyring dbus-daemon dbus-x11
+    libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
     fonts-dejavu-core xvfb xauth imagemagick
     openssl curl procps
     libbenchmark-dev
