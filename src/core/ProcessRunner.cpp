@@ -39,14 +39,54 @@ struct ChildRegistration {
     qint64 pid;
 };
 
-QString decodeUtf8(const QByteArray& bytes)
+// Decodes one output stream as it arrives, so the raw bytes never pile up next to the text.
+class StreamText {
+public:
+    void append(const QByteArray& bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        m_text += m_decoder(bytes);
+        m_tail = QByteArray(m_tail + bytes).right(4);
+    }
+    // The whole stream, or nothing when any of it was not UTF-8 (an unfinished last sequence
+    // included, which the decoder keeps waiting for rather than reporting).
+    QString take()
+    {
+        if (m_decoder.hasError() || endsInsideSequence(m_tail))
+            return {};
+        return std::move(m_text);
+    }
+
+private:
+    static bool endsInsideSequence(const QByteArray& tail)
+    {
+        for (qsizetype i = tail.size() - 1, seen = 1; i >= 0; --i, ++seen) {
+            const auto byte = static_cast<unsigned char>(tail.at(i));
+            if ((byte & 0xC0) == 0x80)
+                continue; // a continuation byte: the lead is further back
+            const int length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : 4;
+            return seen < length;
+        }
+        return false;
+    }
+
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
+    QString m_text;
+    QByteArray m_tail;
+};
+
+QString joinOutput(QString out, QString err)
 {
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return {};
-    return text;
+    if (out.isEmpty() && err.isEmpty())
+        return u"(no output)"_s;
+    if (out.isEmpty())
+        return err;
+    if (!err.isEmpty()) {
+        out += u'\n';
+        out += err;
+    }
+    return out;
 }
 
 } // namespace
@@ -69,10 +109,18 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
     if (terminating)
         ::kill(-static_cast<pid_t>(registration.pid), SIGKILL);
 
-    // waitForFinished reads both pipes as data arrives, so a child that writes more than a pipe
-    // holds on either stream never blocks.
-    process.waitForFinished(-1);
-    return {combineOutput(process.readAllStandardOutput(), process.readAllStandardError()), process.exitCode()};
+    // Waiting reads both pipes as data arrives, so a child that writes more than a pipe holds on
+    // either stream never blocks; each wakeup moves what arrived into the decoded texts.
+    StreamText out;
+    StreamText err;
+    while (process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(-1);
+        out.append(process.readAllStandardOutput());
+        err.append(process.readAllStandardError());
+    }
+    out.append(process.readAllStandardOutput());
+    err.append(process.readAllStandardError());
+    return {joinOutput(out.take(), err.take()), process.exitCode()};
 }
 
 bool ProcessRunner::runQuietly(const QString& path, const QStringList& arguments)
@@ -105,13 +153,9 @@ void ProcessRunner::allowRuns()
 
 QString ProcessRunner::combineOutput(const QByteArray& standardOutput, const QByteArray& standardError)
 {
-    const QString out = decodeUtf8(standardOutput);
-    const QString err = decodeUtf8(standardError);
-    if (out.isEmpty() && err.isEmpty())
-        return u"(no output)"_s;
-    if (out.isEmpty())
-        return err;
-    if (err.isEmpty())
-        return out;
-    return out + u'\n' + err;
+    StreamText out;
+    StreamText err;
+    out.append(standardOutput);
+    err.append(standardError);
+    return joinOutput(out.take(), err.take());
 }

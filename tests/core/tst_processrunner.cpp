@@ -38,6 +38,8 @@ private Q_SLOTS:
         QTest::newRow("invalid UTF-8 counts as empty") << u"printf '\\377\\376'; echo err >&2"_s << u"err\n"_s << 0;
         QTest::newRow("only invalid UTF-8") << u"printf 'caf\\303'"_s << u"(no output)"_s << 0;
         QTest::newRow("non-ASCII text") << u"printf 'Jos\\303\\251'"_s << u"José"_s << 0;
+        QTest::newRow("multi-byte text across many reads") << u"yes 'é' | head -n 100000"_s
+                                                           << u"é\n"_s.repeated(100000) << 0;
         QTest::newRow("standard input is empty") << u"cat"_s << u"(no output)"_s << 0;
         QTest::newRow("no terminal to prompt on")
             << u"[ \"$(ps -o sid= -p $$ | tr -d ' ')\" = \"$$\" ] && echo own-session; "
