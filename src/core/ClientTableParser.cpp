@@ -132,7 +132,8 @@ public:
                 cells.append(QString());
                 continue;
             }
-            const qsizetype to = k + 1 < positions.size() ? std::clamp(positions[k + 1], from, length) : length;
+            const qsizetype to =
+                k + 1 < positions.size() ? std::clamp(positions[k + 1], from, length) : length;
             cells.append(cell(from, to).toString());
         }
         return cells;
@@ -149,7 +150,11 @@ private:
 
     void findGraphemeBoundaries()
     {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_line);
+        // The finder keeps one byte of attributes per code unit; a buffer on the stack spares an
+        // allocation for lines of ordinary length (longer ones make the finder allocate).
+        unsigned char attributes[512];
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, m_line, attributes, sizeof attributes);
+        m_starts.reserve(m_line.size() + 1);
         m_starts.append(0);
         for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary())
             m_starts.append(next);

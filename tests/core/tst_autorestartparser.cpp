@@ -21,7 +21,8 @@ void TestAutoRestartParser::parseAutoRestart_data()
 
     const std::optional<bool> none;
 
-    QTest::newRow("enabled, mixed case") << u"Auto restart is EnAbLeD for this process."_s << std::optional(true);
+    QTest::newRow("enabled, mixed case")
+        << u"Auto restart is EnAbLeD for this process."_s << std::optional(true);
     QTest::newRow("disabled in capitals") << u"AUTO RESTART IS DISABLED"_s << std::optional(false);
     QTest::newRow("on after a colon, before a full stop") << u"AutoRestart:on."_s << std::optional(true);
     QTest::newRow("off at the start of a line") << u"ADMINSERVER\nOFF\n"_s << std::optional(false);

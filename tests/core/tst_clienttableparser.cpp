@@ -40,7 +40,8 @@ void TestClientTableParser::dataLines_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("empty") << QString() << QStringList();
-    QTest::newRow("line feeds, last line unterminated") << u"a\nb\nc"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("line feeds, last line unterminated")
+        << u"a\nb\nc"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
     QTest::newRow("blank and white-space-only lines dropped")
         << u"\n\n  \n\t\n\u00a0\na\n\n"_s << QStringList{u"a"_s};
     QTest::newRow("CR LF") << u"a\r\nb\r\n"_s << QStringList{u"a"_s, u"b"_s};
@@ -48,7 +49,8 @@ void TestClientTableParser::dataLines_data()
     QTest::newRow("only the CR next to the LF goes") << u"a\r\r\n"_s << QStringList{u"a\r"_s};
     QTest::newRow("tabs and space separators trimmed, inner spaces kept")
         << u" \t\u00a0a  b\u3000\u2003\n"_s << QStringList{u"a  b"_s};
-    QTest::newRow("other white space is text") << u"\u2028a\v\n\fb"_s << QStringList{u"\u2028a\v"_s, u"\fb"_s};
+    QTest::newRow("other white space is text")
+        << u"\u2028a\v\n\fb"_s << QStringList{u"\u2028a\v"_s, u"\fb"_s};
 }
 
 void TestClientTableParser::dataLines()
@@ -122,25 +124,24 @@ void TestClientTableParser::parseClientTable_data()
     QTest::addColumn<Rows>("rows");
 
     const QStringList threeTitles{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s};
+    const QStringList fourTitles{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s};
+    const QStringList fiveTitles = fourTitles + QStringList{u"Privilege"_s};
     const QStringList capturedTitles{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Ext Privilege"_s,
                                      u"Connect Time"_s};
 
     QTest::newRow("empty output") << u"empty.txt"_s << QStringList() << Rows();
     QTest::newRow("blank lines only") << u"blank.txt"_s << QStringList() << Rows();
-    QTest::newRow("header only")
-        << u"header-only.txt"_s
-        << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s, u"Privilege"_s} << Rows();
+    QTest::newRow("header only") << u"header-only.txt"_s << fiveTitles << Rows();
     QTest::newRow("no header, three columns")
         << u"no-header-3.txt"_s << threeTitles
         << Rows{{u"12"_s, u"anna"_s, u"mac-anna"_s}, {u"7"_s, u"bob"_s, u"mac-bob"_s}};
     QTest::newRow("no header, seven columns")
         << u"no-header-7.txt"_s
-        << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s, u"Privilege"_s,
-                       u"Column 6"_s, u"Column 7"_s}
+        << fiveTitles + QStringList{u"Column 6"_s, u"Column 7"_s}
         << Rows{{u"1"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s},
                 {u"2"_s, u"g"_s, u"h"_s, u"i"_s, u"j"_s, u"k"_s, u"l"_s}};
     QTest::newRow("short row padded, long row runs into the last cell")
-        << u"short-and-long.txt"_s << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s}
+        << u"short-and-long.txt"_s << fourTitles
         << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s, QString()},
                 {u"2"_s, u"bob"_s, u"mac-2"_s, u"FileMaker Pro on the road"_s},
                 {u"3"_s, u"carol"_s, QString(), QString()}};
@@ -157,20 +158,22 @@ void TestClientTableParser::parseClientTable_data()
         << u"tabs.txt"_s << threeTitles
         << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob\tjr"_s, u"mac-2"_s}};
     QTest::newRow("accented and composed names keep the columns")
-        << u"accented.txt"_s << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Type"_s}
+        << u"accented.txt"_s << fourTitles
         << Rows{{u"1"_s, u"Jos\u00e9"_s, u"Jos\u00e9s-MacBook"_s, u"FileMaker Pro"_s},
-                {u"2"_s, u"Jose\u0301 Nu\u0301n\u0303ez"_s, u"\u00c6r\u00f8sk\u00f8bing-PC"_s, u"FileMaker Go"_s},
+                {u"2"_s, u"Jose\u0301 Nu\u0301n\u0303ez"_s, u"\u00c6r\u00f8sk\u00f8bing-PC"_s,
+                 u"FileMaker Go"_s},
                 {u"3"_s, u"\U0001F469\u200d\U0001F4BB Dev"_s, u"Zo\u00eb\u2019s iMac \U0001F1E9\U0001F1EA"_s,
                  u"WebDirect"_s},
-                {u"4"_s, u"\u0141ukasz \u017b\u00f3\u0142\u0107"_s, u"\u1112\u1161\u11ab\u1100\u116e\u11a8-PC"_s,
-                 u"FileMaker Pro"_s}};
+                {u"4"_s, u"\u0141ukasz \u017b\u00f3\u0142\u0107"_s,
+                 u"\u1112\u1161\u11ab\u1100\u116e\u11a8-PC"_s, u"FileMaker Pro"_s}};
     QTest::newRow("ruler and footer ignored")
         << u"ruler.txt"_s << threeTitles
         << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
     QTest::newRow("second header-looking line ignored")
         << u"two-headers.txt"_s << threeTitles << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}};
     QTest::newRow("CR LF line ends")
-        << u"crlf.txt"_s << threeTitles << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
+        << u"crlf.txt"_s << threeTitles
+        << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
     QTest::newRow("numeric first cells in any script")
         << u"numeric-first-cells.txt"_s << QStringList{u"12a"_s, u"mixed"_s, u"header"_s}
         << Rows{{u"\u0661\u0662"_s, u"arabic"_s, u"row"_s},
@@ -185,7 +188,8 @@ void TestClientTableParser::parseClientTable_data()
     QTest::newRow("captured listing")
         << u"list-clients.txt"_s << capturedTitles
         << Rows{{u"1"_s, u"Admin"_s, u"FMS-HOST (127.0.0.1)"_s, u"fmapp"_s, u"2024-03-05 08:02:11"_s},
-                {u"14"_s, u"anna.berg"_s, u"Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s, u"2024-03-05 08:47:55"_s},
+                {u"14"_s, u"anna.berg"_s, u"Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s,
+                 u"2024-03-05 08:47:55"_s},
                 {u"305"_s, u"J\u00fcrgen M\u00fcller"_s, u"iMac-Buchhaltung (10.0.4.37)"_s, u"fmapp"_s,
                  u"2024-03-05 09:13:02"_s},
                 {u"1204"_s, u"Web Publishing"_s, u"WebDirect (10.0.4.2)"_s, u"fmwebdirect"_s,
@@ -195,7 +199,8 @@ void TestClientTableParser::parseClientTable_data()
     QTest::newRow("captured layout, one client, two columns merge")
         << u"list-clients-one.txt"_s
         << QStringList{u"Client ID"_s, u"User Name Computer Name"_s, u"Ext Privilege"_s, u"Connect Time"_s}
-        << Rows{{u"7"_s, u"Anna Berg Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s, u"2024-03-05 08:47:55"_s}};
+        << Rows{{u"7"_s, u"Anna Berg Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s,
+                 u"2024-03-05 08:47:55"_s}};
     // With no client at all, the header is the only line and has single spaces only.
     QTest::newRow("captured layout, no clients, one title")
         << u"list-clients-none.txt"_s
