@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMainWindow>
+
+class AppDelegate;
+class ContentView;
+
+// The one window of the program: ContentView sized to its content, under the menu bar with the
+// application menu (About, Quit) and the Help menu ("Check for Updates…"). There is no New Window
+// command: a second main window cannot be opened.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppDelegate& appDelegate, QWidget* parent = nullptr);
+
+    ContentView* contentView() const { return m_content; }
+
+private:
+    void buildMenus();
+
+    AppDelegate& m_appDelegate;
+    ContentView* m_content;
+};

@@ -1,0 +1,53 @@
+#include "VantorelApp.h"
+
+#include "AppDelegate.h"
+#include "AppIcon.h"
+#include "MainWindow.h"
+#include "ProcessRunner.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+void VantorelApp::configure(QApplication& app)
+{
+    QApplication::setOrganizationName(u"Brindlewick"_s);
+    QApplication::setOrganizationDomain(u"brindlewick.com"_s);
+    QApplication::setApplicationName(u"Vantorel"_s);
+    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
+#ifndef Q_OS_MACOS
+    QApplication::setStyle(u"Fusion"_s);
+#endif
+    QApplication::setWindowIcon(AppIcon::icon());
+    // A tool that hangs must not keep the program alive after its window has gone.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ProcessRunner::terminateAll(); });
+}
+
+VantorelApp::VantorelApp()
+    : m_appDelegate(std::make_unique<AppDelegate>())
+{
+    QApplication::setQuitOnLastWindowClosed(m_appDelegate->applicationShouldTerminateAfterLastWindowClosed());
+}
+
+VantorelApp::~VantorelApp()
+{
+    m_window.reset();
+}
+
+void VantorelApp::launch()
+{
+    m_window = std::make_unique<MainWindow>(*m_appDelegate);
+    m_appDelegate->setMainMenu(m_window->menuBar());
+    m_window->show();
+    m_appDelegate->applicationDidFinishLaunching();
+}
+
+int VantorelApp::main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    configure(app);
+    VantorelApp vantorel;
+    vantorel.launch();
+    return QApplication::exec();
+}

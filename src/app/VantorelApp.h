@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+class AppDelegate;
+class MainWindow;
+class QApplication;
+
+// The application: creates the one AppDelegate (and with it the controller and the update
+// checker), builds the main window with its menus, and finishes launching.
+class VantorelApp {
+public:
+    // Names the application, its version and its look; called right after the QApplication is
+    // created, before anything reads the settings.
+    static void configure(QApplication& app);
+
+    VantorelApp();
+    ~VantorelApp();
+    VantorelApp(const VantorelApp&) = delete;
+    VantorelApp& operator=(const VantorelApp&) = delete;
+
+    AppDelegate& appDelegate() const { return *m_appDelegate; }
+    MainWindow* mainWindow() const { return m_window.get(); }
+
+    // Shows the main window, then lets the delegate finish launching.
+    void launch();
+
+    // The whole program: configure, launch, run until the main window closes.
+    static int main(int argc, char** argv);
+
+private:
+    std::unique_ptr<AppDelegate> m_appDelegate;
+    std::unique_ptr<MainWindow> m_window;
+};

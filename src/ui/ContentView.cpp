@@ -1,0 +1,317 @@
+#include "ContentView.h"
+
+#include "AppDelegate.h"
+#include "AppIcon.h"
+#include "BusySpinner.h"
+#include "FileChecks.h"
+#include "LogCard.h"
+#include "SectionCard.h"
+#include "ServerController.h"
+#include "ServerName.h"
+#include "SheetHost.h"
+#include "StatusSection.h"
+#include "SymbolWidgets.h"
+#include "TextStyles.h"
+#include "UpdateChecker.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int windowPadding = 20;
+constexpr int sectionSpacing = 20;
+constexpr int headerIconSize = 40;
+constexpr int toolSymbolSize = 18;
+
+QLabel* cardText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(TextStyles::caption());
+    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    return label;
+}
+
+QHBoxLayout* buttonRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    return row;
+}
+
+} // namespace
+
+ContentView::ContentView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+                         QWidget* parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_updateChecker(updateChecker)
+    , m_appDelegate(appDelegate)
+{
+    setObjectName(u"contentView"_s);
+    setFixedWidth(contentWidth + 2 * windowPadding);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(windowPadding, windowPadding, windowPadding, windowPadding);
+    column->setSpacing(sectionSpacing);
+    column->addWidget(buildHeader());
+    m_status = new StatusSection(m_controller, ServerName::cached(m_controller.tools()), this);
+    column->addWidget(m_status);
+    column->addWidget(buildDatabaseCard());
+    column->addWidget(buildServiceCard());
+    m_log = new LogCard(m_controller, this);
+    column->addWidget(m_log);
+    column->addStretch(1);
+
+    connect(m_status, &StatusSection::clientListRequested, this, [this] { setShowClientList(true); });
+
+    m_sheets = new SheetHost(this);
+    m_sheets->addBinding({u"settingsSheet"_s, [this] { return m_controller.showSettings(); },
+                          [this] { m_controller.setShowSettings(false); },
+                          [](QWidget* window) { return makePlaceholderSheet(window, u"Settings"_s); }});
+    m_sheets->addBinding({u"updateSheet"_s, [this] { return m_updateChecker.showSheet(); },
+                          [this] { m_updateChecker.setShowSheet(false); },
+                          [](QWidget* window) { return makePlaceholderSheet(window, u"Software Update"_s); }});
+    m_sheets->addBinding({u"clientListSheet"_s, [this] { return m_showClientList; },
+                          [this] { setShowClientList(false); },
+                          [](QWidget* window) { return makePlaceholderSheet(window, u"Connected Clients"_s); }});
+    m_sheets->addBinding({u"processListSheet"_s, [this] { return m_showProcessList; },
+                          [this] { setShowProcessList(false); },
+                          [](QWidget* window) { return makePlaceholderSheet(window, u"Server Processes"_s); }});
+    connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
+    connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showProcessListChanged, m_sheets, &SheetHost::sync);
+
+    connect(&m_controller, &ServerController::changed, this, &ContentView::render);
+    render();
+}
+
+ContentView::~ContentView() = default;
+
+QWidget* ContentView::buildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    m_iconButton = new QToolButton(header);
+    m_iconButton->setObjectName(u"appIconButton"_s);
+    m_iconButton->setAutoRaise(true);
+    m_iconButton->setIcon(AppIcon::icon());
+    m_iconButton->setIconSize(QSize(headerIconSize, headerIconSize));
+    m_iconButton->setAccessibleName(u"About Vantorel"_s);
+    m_iconButton->setToolTip(u"About Vantorel"_s);
+    m_iconButton->setCursor(Qt::PointingHandCursor);
+    connect(m_iconButton, &QToolButton::clicked, this, [this] { m_appDelegate.showAbout(); });
+    row->addWidget(m_iconButton);
+
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    auto* name = new QLabel(u"Vantorel"_s, header);
+    name->setObjectName(u"appName"_s);
+    name->setFont(TextStyles::title2());
+    auto* version = new QLabel(versionText(), header);
+    version->setObjectName(u"appVersion"_s);
+    version->setFont(TextStyles::caption());
+    version->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(name);
+    titles->addWidget(version);
+    row->addLayout(titles);
+    row->addStretch(1);
+
+    m_spinner = new BusySpinner(header);
+    m_spinner->setObjectName(u"busySpinner"_s);
+    row->addWidget(m_spinner);
+
+    m_processesButton = new SymbolButton(u"square.stack.3d.up"_s, secondaryTint(), toolSymbolSize,
+                                         u"Server processes"_s, u"Server processes"_s, header);
+    m_processesButton->setObjectName(u"processesButton"_s);
+    connect(m_processesButton, &QToolButton::clicked, this, [this] { setShowProcessList(true); });
+    row->addWidget(m_processesButton);
+
+    m_settingsButton =
+        new SymbolButton(u"gearshape"_s, secondaryTint(), toolSymbolSize, u"Settings"_s, u"Settings"_s, header);
+    m_settingsButton->setObjectName(u"settingsButton"_s);
+    connect(m_settingsButton, &QToolButton::clicked, this, [this] { m_controller.setShowSettings(true); });
+    row->addWidget(m_settingsButton);
+    return header;
+}
+
+ActionButton* ContentView::addCommand(ServerCommand command, const QString& title, const QString& symbol,
+                                      NamedColor color, QWidget* parent)
+{
+    auto* button = new ActionButton(
+        title, symbol, [color](const QPalette& palette) { return namedColor(color, palette); }, parent);
+    connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
+    m_commands[command] = button;
+    return button;
+}
+
+QWidget* ContentView::buildDatabaseCard()
+{
+    auto* card = new SectionCard(u"Database Server"_s, this);
+    card->setObjectName(u"databaseCard"_s);
+    card->column()->addWidget(cardText(
+        u"Controls the FileMaker Database Server that hosts your files. Requires Admin Console credentials."_s,
+        card));
+    QHBoxLayout* row = buttonRow();
+    row->addWidget(addCommand(ServerCommand::start, u"Start"_s, u"play.fill"_s, NamedColor::green, card), 1);
+    row->addWidget(addCommand(ServerCommand::stop, u"Stop"_s, u"stop.fill"_s, NamedColor::red, card), 1);
+    row->addWidget(addCommand(ServerCommand::restart, u"Restart"_s, u"arrow.clockwise"_s, NamedColor::orange, card), 1);
+    card->column()->addLayout(row);
+    return card;
+}
+
+QWidget* ContentView::buildServiceCard()
+{
+    auto* card = new SectionCard(u"Server Service"_s, this);
+    card->setObjectName(u"serviceCard"_s);
+    card->column()->addWidget(cardText(u"Controls the underlying "_s + m_controller.tools().serviceLabel +
+                                           u" background service. Requires administrator authentication."_s,
+                                       card));
+    QHBoxLayout* row = buttonRow();
+    row->addWidget(addCommand(ServerCommand::startService, u"Start"_s, u"bolt.fill"_s, NamedColor::green, card), 1);
+    row->addWidget(addCommand(ServerCommand::stopService, u"Stop"_s, u"bolt.slash.fill"_s, NamedColor::red, card), 1);
+    card->column()->addLayout(row);
+    return card;
+}
+
+ActionButton* ContentView::commandButton(ServerCommand command) const
+{
+    return m_commands.at(command);
+}
+
+QMessageBox* ContentView::confirmationAlert() const
+{
+    return m_alert;
+}
+
+void ContentView::setShowClientList(bool value)
+{
+    m_showClientList = value;
+    Q_EMIT showClientListChanged();
+}
+
+void ContentView::setShowProcessList(bool value)
+{
+    m_showProcessList = value;
+    Q_EMIT showProcessListChanged();
+}
+
+QString ContentView::versionText()
+{
+    const QString version = QApplication::applicationVersion();
+    return u"Version "_s + (version.isEmpty() ? u"—"_s : version);
+}
+
+void ContentView::runCommand(ServerCommand command)
+{
+    switch (command) {
+    case ServerCommand::start:
+        m_controller.start();
+        break;
+    case ServerCommand::stop:
+        confirm(PendingAction::stop);
+        break;
+    case ServerCommand::restart:
+        confirm(PendingAction::restart);
+        break;
+    case ServerCommand::startService:
+        m_controller.startService();
+        break;
+    case ServerCommand::stopService:
+        confirm(PendingAction::stopService);
+        break;
+    }
+}
+
+void ContentView::confirm(PendingAction action)
+{
+    if (m_alert)
+        return;
+    m_confirmAction = action;
+    const Confirmation texts = confirmationFor(action);
+    auto* alert = new QMessageBox(this);
+    alert->setObjectName(u"confirmationAlert"_s);
+    alert->setIcon(QMessageBox::Warning);
+    alert->setWindowTitle(texts.title);
+    alert->setText(texts.title);
+    alert->setInformativeText(texts.message);
+    QPushButton* destructive = alert->addButton(texts.destructiveButton, QMessageBox::DestructiveRole);
+    destructive->setObjectName(u"destructiveButton"_s);
+    QPushButton* cancel = alert->addButton(QMessageBox::Cancel);
+    alert->setDefaultButton(cancel);
+    alert->setEscapeButton(cancel);
+    alert->setWindowModality(Qt::WindowModal);
+    m_alert = alert;
+    connect(alert, &QMessageBox::finished, this, [this, alert, destructive] {
+        // The command runs with whatever state holds now; the controller's own guards apply.
+        const bool confirmed = alert->clickedButton() == destructive;
+        const std::optional<PendingAction> pending = m_confirmAction;
+        m_confirmAction.reset();
+        m_alert = nullptr;
+        alert->deleteLater();
+        if (!confirmed || !pending)
+            return;
+        switch (*pending) {
+        case PendingAction::stop:
+            m_controller.stop();
+            break;
+        case PendingAction::restart:
+            m_controller.restart();
+            break;
+        case PendingAction::stopService:
+            m_controller.stopService();
+            break;
+        }
+    });
+    alert->open();
+}
+
+void ContentView::render()
+{
+    m_spinner->setActive(m_controller.isBusy());
+    const CommandContext context{m_controller.status(), m_controller.lastChecked().isValid(), m_controller.isBusy(),
+                                 isExecutableFile(m_controller.fmsadminPath())};
+    for (const auto& [command, button] : m_commands)
+        button->setEnabled(isCommandEnabled(command, context));
+    m_status->render();
+    m_log->render();
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Minimising and restoring the window neither stops nor restarts the refresh.
+    if (!event->spontaneous())
+        m_controller.startAutoRefresh();
+}
+
+void ContentView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_controller.stopAutoRefresh();
+}
+
+QSize ContentView::sizeHint() const
+{
+    const int width = contentWidth + 2 * windowPadding;
+    return {width, layout()->totalHeightForWidth(width)};
+}
+
+QSize ContentView::minimumSizeHint() const
+{
+    return sizeHint();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CommandEnabling.h"
+#include "NamedColors.h"
+#include "PendingAction.h"
+
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+class ActionButton;
+class AppDelegate;
+class BusySpinner;
+class LogCard;
+class QLabel;
+class QMessageBox;
+class QToolButton;
+class ServerController;
+class SheetHost;
+class StatusSection;
+class SymbolButton;
+class UpdateChecker;
+
+// The program's one window: a fixed-width column with the header, the status section, the
+// Database Server and Server Service cards and the log. It reads the controller's published state
+// and calls its operations; it keeps only which sheet is open and which confirmation is pending.
+class ContentView : public QWidget {
+    Q_OBJECT
+public:
+    ContentView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+                QWidget* parent = nullptr);
+    ~ContentView() override;
+
+    // The width of the column, without the window's padding.
+    static constexpr int contentWidth = 440;
+
+    ActionButton* commandButton(ServerCommand command) const;
+    std::optional<PendingAction> confirmAction() const { return m_confirmAction; }
+    // The confirmation alert while one is shown.
+    QMessageBox* confirmationAlert() const;
+
+    bool showClientList() const { return m_showClientList; }
+    bool showProcessList() const { return m_showProcessList; }
+    void setShowClientList(bool value);
+    void setShowProcessList(bool value);
+
+    SheetHost& sheets() const { return *m_sheets; }
+
+    // "Version " and the application's version, "—" when there is none.
+    static QString versionText();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void showClientListChanged();
+    void showProcessListChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildDatabaseCard();
+    QWidget* buildServiceCard();
+    ActionButton* addCommand(ServerCommand command, const QString& title, const QString& symbol,
+                             NamedColor color, QWidget* parent);
+    void runCommand(ServerCommand command);
+    void confirm(PendingAction action);
+    void render();
+
+    ServerController& m_controller;
+    UpdateChecker& m_updateChecker;
+    AppDelegate& m_appDelegate;
+
+    std::optional<PendingAction> m_confirmAction;
+    bool m_showClientList = false;
+    bool m_showProcessList = false;
+
+    QToolButton* m_iconButton = nullptr;
+    BusySpinner* m_spinner = nullptr;
+    SymbolButton* m_processesButton = nullptr;
+    SymbolButton* m_settingsButton = nullptr;
+    StatusSection* m_status = nullptr;
+    LogCard* m_log = nullptr;
+    std::map<ServerCommand, ActionButton*> m_commands;
+    QMessageBox* m_alert = nullptr;
+    SheetHost* m_sheets = nullptr;
+};
