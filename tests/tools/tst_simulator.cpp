@@ -1,0 +1,508 @@
+// The simulated FileMaker Server, driven through its real programs as the controller drives
+// them: fmsadmin's answers and exit codes, the stand-in processes seen by the real pgrep and ps,
+// the stand-in administrator dialog, and a clean end.
+
+#include "Simulation.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+#ifdef Q_OS_MACOS
+const QString databases = u"filemac:/Macintosh HD/Library/FileMaker Server/Data/Databases/"_s;
+const QString helper = u"fmserver_helperd"_s;
+#else
+const QString databases = u"filelinux:/opt/FileMaker/FileMaker Server/Data/Databases/"_s;
+const QString helper = u"fmshelper"_s;
+#endif
+
+const QString fileList = databases + u"Sample.fmp12\n"_s + databases + u"Invoices.fmp12\n"_s + databases +
+                         u"Sales Report 2024.fmp12\n"_s + databases + u"Secure/Human Resources.fmp12\n"_s +
+                         databases + u"Contacts Archive.fmp12\n"_s;
+
+QString error(int number, const QString& text)
+{
+    return u"Error: "_s + QString::number(number) + u" ("_s + text + u")\n"_s;
+}
+
+const QString invalidAccount = error(212, u"Invalid user account and/or password; please try again"_s);
+const QString invalidCommand = error(11000, u"Invalid command"_s);
+const QString unreachable = error(10502, u"Host unreachable"_s);
+
+QStringList words(const QString& line)
+{
+    return line.split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class SimulatorTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void fmsadminAnswers_data();
+    void fmsadminAnswers();
+    void clientTableHasFixedColumns();
+    void processesFollowCommands_data();
+    void processesFollowCommands();
+    void restartReplacesTheProcess_data();
+    void restartReplacesTheProcess();
+    void serviceThroughAdministratorDialog_data();
+    void serviceThroughAdministratorDialog();
+    void disconnectionIsRecordedWithItsMessage();
+    void processEndingUnexpectedly_data();
+    void processEndingUnexpectedly();
+    void passwordStaysPrivate();
+    void clientsComeAndGo();
+    void stopLeavesNothingRunning();
+    void endsWithTheWatchedProcess();
+
+private:
+    // Runs `line` (words split at spaces) with the simulation's credentials; must succeed.
+    void runAuthenticated(const QString& line);
+
+    std::unique_ptr<Simulation> m_sim;
+};
+
+void SimulatorTest::initTestCase()
+{
+    m_sim = std::make_unique<Simulation>();
+    QVERIFY2(m_sim->isStarted(), qPrintable(m_sim->startRun().errorOutput));
+}
+
+void SimulatorTest::init()
+{
+    QVERIFY(m_sim->reset());
+}
+
+void SimulatorTest::cleanupTestCase()
+{
+    QVERIFY(m_sim->stop());
+}
+
+void SimulatorTest::runAuthenticated(const QString& line)
+{
+    const Simulation::Run run = m_sim->fmsadmin(words(line) + m_sim->credentials());
+    QVERIFY2(run.exitCode == 0, qPrintable(line + u": "_s + run.output));
+}
+
+void SimulatorTest::fmsadminAnswers_data()
+{
+    QTest::addColumn<QStringList>("before");    // commands run first, with credentials
+    QTest::addColumn<QString>("command");       // {auth} stands for the right credentials
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("files") << QStringList() << u"LIST FILES -y {auth}"_s << 0 << fileList;
+    QTest::newRow("command words in any case") << QStringList() << u"list Files {auth} -y"_s << 0 << fileList;
+    QTest::newRow("no clients: header only")
+        << QStringList{u"DISCONNECT CLIENT -y"_s} << u"LIST CLIENTS {auth} -y"_s << 0
+        << u"Client ID User Name Computer Name Ext Privilege \n"_s;
+    QTest::newRow("wrong password") << QStringList() << u"LIST FILES -u admin -p wrong -y"_s << 212 << invalidAccount;
+    QTest::newRow("empty password") << QStringList() << u"LIST FILES -u admin -p  -y"_s << 212 << invalidAccount;
+    QTest::newRow("wrong user") << QStringList() << u"LIST FILES -u nobody -p {password} -y"_s << 212
+                                << invalidAccount;
+    QTest::newRow("no credentials, no input") << QStringList() << u"LIST CLIENTS -y"_s << 212
+                                              << u"username (admin): \n"_s + invalidAccount;
+    QTest::newRow("no password, no input") << QStringList() << u"LIST CLIENTS -u admin -y"_s << 212
+                                           << u"password: \n"_s + invalidAccount;
+    QTest::newRow("start running server") << QStringList() << u"START SERVER -y {auth}"_s << 22
+                                          << error(10006, u"Service already running"_s);
+    QTest::newRow("start stopped server") << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y {auth}"_s << 0
+                                          << QString();
+    QTest::newRow("forced stop") << QStringList() << u"STOP SERVER -y {auth} -f"_s << 0 << QString();
+    QTest::newRow("clients of stopped server") << QStringList{u"STOP SERVER -y"_s} << u"LIST CLIENTS {auth} -y"_s
+                                               << 6 << unreachable;
+    QTest::newRow("restart stopped server") << QStringList{u"STOP SERVER -y"_s} << u"RESTART SERVER -y {auth}"_s
+                                            << 6 << unreachable;
+    QTest::newRow("stop without -y, no input")
+        << QStringList() << u"STOP SERVER {auth}"_s << 1 << u"fmsadmin: really stop server? (y, n) \nCommand cancelled.\n"_s;
+    QTest::newRow("start running component") << QStringList() << u"START ADMINSERVER -y {auth}"_s << 22
+                                             << error(10006, u"Service already running"_s);
+    QTest::newRow("start stopped component") << QStringList{u"STOP WPE -y"_s} << u"start wpe -y {auth}"_s << 0
+                                             << QString();
+    QTest::newRow("component without process") << QStringList{u"STOP FMSE -y"_s} << u"START FMSE -y {auth}"_s << 0
+                                               << QString();
+    QTest::newRow("admin server stopped") << QStringList{u"STOP ADMINSERVER -y"_s} << u"LIST FILES {auth} -y"_s << 6
+                                          << unreachable;
+    QTest::newRow("admin server started again") << QStringList{u"STOP ADMINSERVER -y"_s}
+                                                << u"START ADMINSERVER -y {auth}"_s << 0 << QString();
+    QTest::newRow("auto-restart on") << QStringList() << u"AUTORESTART ADMINSERVER -y {auth}"_s << 0
+                                     << u"Auto restart for ADMINSERVER is on.\n"_s;
+    QTest::newRow("auto-restart off") << QStringList() << u"AUTORESTART FMSE -y {auth}"_s << 0
+                                      << u"Auto restart for FMSE is off.\n"_s;
+    QTest::newRow("auto-restart changed") << QStringList{u"AUTORESTART FMSE ON -y"_s}
+                                          << u"AUTORESTART FMSE -y {auth}"_s << 0
+                                          << u"Auto restart for FMSE is on.\n"_s;
+    QTest::newRow("auto-restart set") << QStringList() << u"AUTORESTART ADMINSERVER OFF -y {auth}"_s << 0
+                                      << u"Auto restart for ADMINSERVER is now off.\n"_s;
+    QTest::newRow("auto-restart elsewhere") << QStringList() << u"AUTORESTART HTTPSERVER -y {auth}"_s << 23
+                                            << error(10007, u"Requested object does not exist"_s);
+    QTest::newRow("auto-restart bad flag") << QStringList() << u"AUTORESTART FMSE MAYBE -y {auth}"_s << 248
+                                           << invalidCommand;
+    QTest::newRow("disconnect") << QStringList() << u"DISCONNECT CLIENT 2 {auth} -y -m Bye"_s << 0
+                                << u"Client(s) being disconnected.\n"_s;
+    QTest::newRow("disconnect unknown id") << QStringList() << u"DISCONNECT CLIENT 99 {auth} -y"_s << 253
+                                           << error(11005, u"Disconnect Client invalid ID"_s);
+    QTest::newRow("disconnect bad id") << QStringList() << u"DISCONNECT CLIENT two {auth} -y"_s << 253
+                                       << error(11005, u"Disconnect Client invalid ID"_s);
+    QTest::newRow("unknown command") << QStringList() << u"LIST SCHEDULES {auth} -y"_s << 248 << invalidCommand;
+    QTest::newRow("unknown word") << QStringList() << u"FROB"_s << 248 << invalidCommand;
+    QTest::newRow("no command") << QStringList() << u"-y {auth}"_s << 248 << invalidCommand;
+    QTest::newRow("unknown option") << QStringList() << u"LIST FILES -z {auth}"_s << 248 << invalidCommand;
+    QTest::newRow("option without value") << QStringList() << u"LIST FILES -y -u"_s << 248 << invalidCommand;
+}
+
+void SimulatorTest::fmsadminAnswers()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+
+    for (const QString& line : before)
+        runAuthenticated(line);
+
+    QStringList arguments;
+    for (const QString& word : command.split(u' ')) {
+        if (word == u"{auth}"_s)
+            arguments << m_sim->credentials();
+        else if (word == u"{password}"_s)
+            arguments << m_sim->password();
+        else
+            arguments << word; // two spaces in a row give an empty argument
+    }
+
+    const Simulation::Run run = m_sim->fmsadmin(arguments);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void SimulatorTest::clientTableHasFixedColumns()
+{
+    const Simulation::Run run = m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
+    QCOMPARE(run.exitCode, 0);
+    QStringList lines = run.output.split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const QJsonArray clients = m_sim->state().value(u"clients"_s).toArray();
+    QCOMPARE(lines.size(), clients.size() + 1);
+
+    // Column starts from the header; every sample character is one UTF-16 unit, so string
+    // positions are the character positions a user sees.
+    const QString& header = lines.first();
+    QList<qsizetype> starts;
+    for (const QString& title : {u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Ext Privilege"_s})
+        starts << header.indexOf(title);
+    QCOMPARE(starts.first(), 0);
+    QVERIFY(std::is_sorted(starts.cbegin(), starts.cend()));
+    starts << header.size();
+
+    QList<qsizetype> longest(4, 0);
+    bool singleSpaceBoundary = false;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString& line = lines.at(row);
+        QCOMPARE(line.size(), header.size()); // padded to the table's width
+        QStringList cells;
+        for (qsizetype column = 0; column < 4; ++column) {
+            const QString cell = line.mid(starts[column], starts[column + 1] - starts[column]);
+            QVERIFY2(cell.endsWith(u' '), qPrintable(line));
+            cells << cell.trimmed();
+            longest[column] = std::max(longest[column], cells.last().size());
+            singleSpaceBoundary |= column > 0 && line.at(starts[column] - 2) != u' ';
+        }
+        if (row == 0)
+            continue;
+        const QJsonObject client = clients.at(row - 1).toObject();
+        QCOMPARE(cells, (QStringList{QString::number(client.value(u"id"_s).toInt()), client.value(u"user"_s).toString(),
+                                     client.value(u"computer"_s).toString(), client.value(u"privilege"_s).toString()}));
+    }
+    for (qsizetype column = 0; column < 4; ++column)
+        QCOMPARE(starts[column + 1] - starts[column], longest[column] + 1);
+    QVERIFY(singleSpaceBoundary);
+    QVERIFY(run.output.contains(u"José Núñez"_s));
+}
+
+void SimulatorTest::processesFollowCommands_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("stop server") << QStringList() << u"STOP SERVER -y"_s << u"fmserverd"_s << false;
+    QTest::newRow("start server") << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y"_s << u"fmserverd"_s
+                                  << true;
+    QTest::newRow("stop admin server") << QStringList() << u"STOP ADMINSERVER -y"_s << u"fmsased"_s << false;
+    QTest::newRow("stop web server") << QStringList() << u"STOP HTTPSERVER -y"_s << u"httpd"_s << false;
+    QTest::newRow("start progressive backup") << QStringList() << u"START FMSIB -y"_s << u"fmsib"_s << true;
+    QTest::newRow("stop web publishing") << QStringList() << u"STOP WPE -y"_s << u"fmwipd"_s << false;
+    QTest::newRow("start odata") << QStringList() << u"START ODATA -y"_s << u"fmodata"_s << true;
+}
+
+void SimulatorTest::processesFollowCommands()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, command);
+    QFETCH(QString, process);
+    QFETCH(bool, running);
+
+    for (const QString& line : before)
+        runAuthenticated(line);
+    QCOMPARE(Simulation::pidsNamed(process).isEmpty(), running);
+    runAuthenticated(command);
+    // Visible (or gone) the moment fmsadmin returns, to both tools the controller uses.
+    QCOMPARE(!Simulation::pidsNamed(process).isEmpty(), running);
+    QCOMPARE(Simulation::psNames().contains(process), running);
+}
+
+void SimulatorTest::restartReplacesTheProcess_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("process");
+
+    QTest::newRow("database server") << u"RESTART SERVER -y"_s << u"fmserverd"_s;
+    QTest::newRow("web server") << u"RESTART HTTPSERVER -y"_s << u"httpd"_s;
+    QTest::newRow("admin server") << u"RESTART ADMINSERVER -y"_s << u"fmsased"_s;
+}
+
+void SimulatorTest::restartReplacesTheProcess()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, process);
+
+    const QList<qint64> before = Simulation::pidsNamed(process);
+    QCOMPARE(before.size(), 1);
+    runAuthenticated(command);
+    const QList<qint64> after = Simulation::pidsNamed(process);
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after != before);
+}
+
+void SimulatorTest::serviceThroughAdministratorDialog_data()
+{
+    QTest::addColumn<bool>("stoppedFirst");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errorOutput");
+    QTest::addColumn<bool>("serviceUp");
+
+    QTest::newRow("stop") << false << u"allow"_s << u"pkexec"_s << u"stop"_s << 0 << QString() << false;
+    QTest::newRow("start") << true << u"allow"_s << u"pkexec"_s << u"start"_s << 0 << QString() << true;
+    QTest::newRow("start while up") << false << u"allow"_s << u"pkexec"_s << u"start"_s << 0 << QString() << true;
+    QTest::newRow("stop dismissed") << false << u"dismiss"_s << u"pkexec"_s << u"stop"_s << 126
+                                    << u"Request dismissed"_s << true;
+    QTest::newRow("start dismissed") << true << u"dismiss"_s << u"pkexec"_s << u"start"_s << 126
+                                     << u"Request dismissed"_s << false;
+    QTest::newRow("stop refused") << false << u"refuse"_s << u"pkexec"_s << u"stop"_s << 127 << u"Not authorized"_s
+                                  << true;
+    QTest::newRow("other command") << false << u"allow"_s << u"pkexec"_s << u"restart"_s << 127
+                                   << u"only starts and stops"_s << true;
+    QTest::newRow("osascript stop") << false << u"allow"_s << u"osascript"_s << u"stop"_s << 0 << QString() << false;
+    QTest::newRow("osascript dismissed") << false << u"dismiss"_s << u"osascript"_s << u"stop"_s << 1
+                                         << u"User canceled"_s << true;
+}
+
+void SimulatorTest::serviceThroughAdministratorDialog()
+{
+    QFETCH(bool, stoppedFirst);
+    QFETCH(QString, answer);
+    QFETCH(QString, tool);
+    QFETCH(QString, action);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errorOutput);
+    QFETCH(bool, serviceUp);
+
+    const auto arguments = [&](const QString& what) {
+        if (tool == u"osascript"_s)
+            return QStringList{u"-e"_s, u"do shell script \"launchctl "_s + what +
+                                            u" com.filemaker.fms\" with prompt \"Vantorel wants to "_s + what +
+                                            u" the FileMaker Server service.\" with administrator privileges"_s};
+        return QStringList{u"/usr/bin/systemctl"_s, what, u"fmshelper"_s};
+    };
+    // The same stand-in answers as either tool, by the name it is run as.
+    const QString osascript = m_sim->folder() + u"/osascript"_s;
+    if (!QFileInfo::exists(osascript))
+        QVERIFY(QFile::link(QFileInfo(m_sim->folder() + u"/pkexec"_s).symLinkTarget(), osascript));
+
+    if (stoppedFirst)
+        QCOMPARE(m_sim->tool(tool, arguments(u"stop"_s)).exitCode, 0);
+    QVERIFY(m_sim->setDialogAnswer(answer));
+    const QJsonObject stateBefore = m_sim->state();
+
+    const Simulation::Run run = m_sim->tool(tool, arguments(action));
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.errorOutput.contains(errorOutput), qPrintable(run.errorOutput));
+
+    QCOMPARE(!Simulation::pidsNamed(helper).isEmpty(), serviceUp);
+    QCOMPARE(!Simulation::pidsNamed(u"fmserverd"_s).isEmpty(), serviceUp);
+    QCOMPARE(!Simulation::pidsNamed(u"fmsased"_s).isEmpty(), serviceUp);
+    QCOMPARE(m_sim->state().value(u"service"_s).toBool(), serviceUp);
+    if (exitCode != 0)
+        QCOMPARE(m_sim->state(), stateBefore);
+    if (!serviceUp) {
+        const Simulation::Run list = m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + m_sim->credentials());
+        QCOMPARE(list.output, unreachable);
+    }
+}
+
+void SimulatorTest::disconnectionIsRecordedWithItsMessage()
+{
+    const QString message = u"Wartung um 18:00 — bitte speichern.\nDanke!"_s;
+    const Simulation::Run run = m_sim->fmsadmin(QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"2"_s} +
+                                                m_sim->credentials() + QStringList{u"-y"_s, u"-m"_s, message});
+    QCOMPARE(run.exitCode, 0);
+
+    const QJsonArray disconnections = m_sim->state().value(u"disconnections"_s).toArray();
+    QCOMPARE(disconnections.size(), 1);
+    const QJsonObject record = disconnections.first().toObject();
+    QCOMPARE(record.value(u"id"_s).toInt(), 2);
+    QCOMPARE(record.value(u"user"_s).toString(), u"José Núñez"_s);
+    QCOMPARE(record.value(u"message"_s).toString(), message);
+
+    const QJsonObject entry = m_sim->journal().last();
+    QCOMPARE(entry.value(u"words"_s).toArray(), (QJsonArray{u"DISCONNECT"_s, u"CLIENT"_s, u"2"_s}));
+    QCOMPARE(entry.value(u"message"_s).toString(), message);
+    QVERIFY(!entry.contains(u"password"_s));
+
+    const Simulation::Run list = m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
+    QVERIFY(!list.output.contains(u"José"_s));
+    QVERIFY(list.output.contains(u"Anna Lindqvist"_s));
+
+}
+
+void SimulatorTest::processEndingUnexpectedly_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QString>("stateKey"); // "component/<id>" or "databaseServer"
+    QTest::addColumn<bool>("comesBack");
+
+    QTest::newRow("web publishing") << u"fmwipd"_s << u"component/WPE"_s << false;
+    QTest::newRow("admin server, auto-restart on") << u"fmsased"_s << u"component/ADMINSERVER"_s << true;
+    QTest::newRow("database server") << u"fmserverd"_s << u"databaseServer"_s << false;
+}
+
+void SimulatorTest::processEndingUnexpectedly()
+{
+    QFETCH(QString, process);
+    QFETCH(QString, stateKey);
+    QFETCH(bool, comesBack);
+
+    const auto recordedRunning = [&] {
+        const QJsonObject state = m_sim->state();
+        if (stateKey.startsWith(u"component/"_s))
+            return state.value(u"components"_s)[stateKey.section(u'/', 1)][u"running"_s].toBool();
+        return state.value(stateKey).toBool();
+    };
+    const QList<qint64> before = Simulation::pidsNamed(process);
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(::kill(pid_t(before.first()), SIGKILL), 0);
+
+    const int timeout = TestSupport::scaledTimeout(5000);
+    if (comesBack) {
+        QTRY_VERIFY_WITH_TIMEOUT(Simulation::pidsNamed(process).size() == 1 && Simulation::pidsNamed(process) != before,
+                                 timeout);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!recordedRunning(), timeout);
+        QVERIFY(Simulation::pidsNamed(process).isEmpty());
+    }
+    QCOMPARE(recordedRunning(), comesBack);
+}
+
+void SimulatorTest::passwordStaysPrivate()
+{
+    const QString password = m_sim->password();
+    QVERIFY(password.size() >= 16);
+    runAuthenticated(u"LIST FILES -y"_s);
+    m_sim->fmsadmin({u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-p"_s, password + u'x'});
+
+    const auto othersMayTouch = [](const QString& path) {
+        return QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther);
+    };
+    const QString stateDir = m_sim->folder() + u"/simulator"_s;
+    QVERIFY(!othersMayTouch(stateDir + u"/admin-password"_s));
+    QVERIFY(!othersMayTouch(stateDir));
+
+    for (const QString& name : {u"state.json"_s, u"journal.jsonl"_s, u"supervisor.log"_s}) {
+        QFile file(stateDir + u'/' + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(!QString::fromUtf8(file.readAll()).contains(password), qPrintable(name));
+    }
+    QVERIFY(!m_sim->startRun().output.contains(password));
+    QVERIFY(!m_sim->startRun().errorOutput.contains(password));
+    QVERIFY(!m_sim->ownProcesses().join(u'\n').contains(password));
+}
+
+void SimulatorTest::clientsComeAndGo()
+{
+    Simulation busy({u"--churn-ms"_s, u"100"_s});
+    QVERIFY2(busy.isStarted(), qPrintable(busy.startRun().errorOutput));
+    const auto joinedAndLeft = [&] {
+        QSet<int> ids;
+        for (const QJsonValue& client : busy.state().value(u"clients"_s).toArray())
+            ids.insert(client[u"id"_s].toInt());
+        const bool someoneJoined = std::any_of(ids.cbegin(), ids.cend(), [](int id) { return id > 4; });
+        const bool someoneLeft = !ids.contains({1, 2, 3, 4});
+        return someoneJoined && someoneLeft;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(joinedAndLeft(), TestSupport::scaledTimeout(10000));
+    QVERIFY(busy.stop());
+}
+
+void SimulatorTest::stopLeavesNothingRunning()
+{
+    Simulation sim;
+    QVERIFY2(sim.isStarted(), qPrintable(sim.startRun().errorOutput));
+    const QString processes = sim.ownProcesses().join(u'\n');
+    for (const QString& name : {helper, u"fmserverd"_s, u"fmsased"_s, u"httpd"_s, u"fmwipd"_s})
+        QVERIFY2(processes.contains(u"/simulator/bin/"_s + name), qPrintable(processes));
+    QVERIFY(processes.contains(u"vantorel-sim-supervisor"_s));
+
+    const Simulation::Run second = sim.launcher(u"start"_s);
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY(second.errorOutput.contains(u"already runs"_s));
+
+    QVERIFY(sim.stop());
+    QCOMPARE(sim.ownProcesses(), QStringList());
+
+    const Simulation::Run fmsadmin = sim.fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + sim.credentials());
+    QCOMPARE(fmsadmin.output, unreachable);
+    const Simulation::Run pkexec = sim.tool(u"pkexec"_s, {u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s});
+    QCOMPARE(pkexec.exitCode, 1);
+    QVERIFY(pkexec.errorOutput.contains(u"no simulation runs"_s));
+    QCOMPARE(sim.launcher(u"stop"_s).exitCode, 0);
+}
+
+void SimulatorTest::endsWithTheWatchedProcess()
+{
+    QProcess watched;
+    watched.start(u"/bin/sleep"_s, {u"60"_s});
+    QVERIFY(watched.waitForStarted());
+    Simulation sim({u"--churn-ms"_s, u"0"_s, u"--watch-pid"_s, QString::number(watched.processId())});
+    QVERIFY2(sim.isStarted(), qPrintable(sim.startRun().errorOutput));
+    QVERIFY(!sim.ownProcesses().isEmpty());
+
+    watched.kill();
+    QVERIFY(watched.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(sim.ownProcesses().isEmpty(), TestSupport::scaledTimeout(5000));
+}
+
+QTEST_GUILESS_MAIN(SimulatorTest)
+#include "tst_simulator.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The commands of vantorel-sim. Each prints what went wrong on standard error and returns the
+// exit code of the command.
+namespace SimLauncher {
+
+struct StartOptions {
+    QString user = QStringLiteral("admin");
+    std::optional<QString> password; // chosen at random when not given
+    int churnMs = 6000;              // 0: the clients stay as they are
+    int delayMs = 0;
+    qint64 watchPid = 0;
+};
+
+// Prepares `folder` as a tools folder (fmsadmin and the administrator dialog under their system
+// names) with a fresh state, starts the supervisor and returns once it answers and the server's
+// processes run.
+int start(const QString& folder, const StartOptions& options);
+
+// Ends the simulation and returns once its supervisor and every stand-in process are gone.
+// Succeeds when nothing runs there.
+int stop(const QString& folder);
+
+// Puts the running simulation back into the state it started in, clears its journal and lets
+// the administrator dialog allow again.
+int reset(const QString& folder);
+
+// How the stand-in administrator dialog answers from now on: "allow", "dismiss" or "refuse".
+int setDialogAnswer(const QString& folder, const QString& answer);
+
+} // namespace SimLauncher
