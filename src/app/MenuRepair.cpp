@@ -67,10 +67,13 @@ void MenuRepair::insertSettingsMenuItem(QMenuBar* mainMenu, MenuDelegate* delega
     QAction* about = delegate->aboutAction();
     QAction* settings = delegate->settingsAction();
 
-    // The standard About item gives way to the delegate's, under the same title.
+    // The standard About item gives way to the delegate's, under the same title. Once the
+    // delegate's is in the menu, nothing more is replaced.
     const QList<QAction*> items = menu->actions();
     for (QAction* item : items) {
-        if (item != about && item->menuRole() == QAction::AboutRole) {
+        if (items.contains(about))
+            break;
+        if (item->menuRole() == QAction::AboutRole) {
             about->setText(item->text());
             menu->insertAction(item, about);
             menu->removeAction(item);

@@ -24,8 +24,8 @@ void VantorelApp::configure(QApplication& app)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ProcessRunner::terminateAll(); });
 }
 
-VantorelApp::VantorelApp()
-    : m_appDelegate(std::make_unique<AppDelegate>())
+VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
+    : m_appDelegate(appDelegate ? std::move(appDelegate) : std::make_unique<AppDelegate>())
 {
     QApplication::setQuitOnLastWindowClosed(m_appDelegate->applicationShouldTerminateAfterLastWindowClosed());
 }

@@ -14,7 +14,9 @@ public:
     // created, before anything reads the settings.
     static void configure(QApplication& app);
 
-    VantorelApp();
+    // Takes `appDelegate` as the application's delegate; without one, creates the delegate for this
+    // system's tools and the real update server.
+    explicit VantorelApp(std::unique_ptr<AppDelegate> appDelegate = nullptr);
     ~VantorelApp();
     VantorelApp(const VantorelApp&) = delete;
     VantorelApp& operator=(const VantorelApp&) = delete;

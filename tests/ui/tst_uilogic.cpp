@@ -1,0 +1,120 @@
+// The small computations behind the windows: the compacted log, the figures of the statistics row,
+// the "Checked " time and the stored appearance.
+
+#include "AppAppearance.h"
+#include "CompactLog.h"
+#include "StatusPresentation.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestUiLogic : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void compactLogDropsBlankLines_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank and spaces-only lines") << u"A\n\n   \nB"_s << u"A\nB"_s;
+        QTest::newRow("command entry") << u"$ fmsadmin STOP SERVER -y\n\n(no output)\n\n(exit code 0)"_s
+                                       << u"$ fmsadmin STOP SERVER -y\n(no output)\n(exit code 0)"_s;
+        QTest::newRow("kept lines keep their white space") << u"  indented\t\n\n\tx "_s << u"  indented\t\n\tx "_s;
+        QTest::newRow("tabs and unicode spaces are blank") << u"a\n\t \u00a0\u2003\u3000\nb"_s << u"a\nb"_s;
+        QTest::newRow("a carriage return is not white space") << u"a\n\r\nb"_s << u"a\n\r\nb"_s;
+        QTest::newRow("leading and trailing line feeds") << u"\n\nonly\n\n"_s << u"only"_s;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("all blank") << u"\n \n\t\n"_s << QString();
+        QTest::newRow("Ready.") << u"Ready."_s << u"Ready."_s;
+    }
+    void compactLogDropsBlankLines()
+    {
+        QFETCH(QString, log);
+        QFETCH(QString, shown);
+        QCOMPARE(compactLog(log), shown);
+    }
+
+    void figureText_data()
+    {
+        QTest::addColumn<std::optional<int>>("count");
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none yet") << std::optional<int>() << u"connected client"_s << u"Checking…"_s;
+        QTest::newRow("zero") << std::optional<int>(0) << u"connected client"_s << u"0 connected clients"_s;
+        QTest::newRow("one") << std::optional<int>(1) << u"connected client"_s << u"1 connected client"_s;
+        QTest::newRow("three") << std::optional<int>(3) << u"hosted database"_s << u"3 hosted databases"_s;
+        QTest::newRow("negative one is not one") << std::optional<int>(-1) << u"hosted database"_s
+                                                 << u"-1 hosted databases"_s;
+        QTest::newRow("large") << std::optional<int>(12345) << u"connected client"_s << u"12345 connected clients"_s;
+    }
+    void figureText()
+    {
+        QFETCH(std::optional<int>, count);
+        QFETCH(QString, noun);
+        QFETCH(QString, text);
+        QCOMPARE(statFigureText(count, noun), text);
+    }
+
+    void checkedTextShowsTheTimeWithSeconds_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+    }
+    void checkedTextShowsTheTimeWithSeconds()
+    {
+        QFETCH(QLocale, locale);
+        const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+        const QString text = checkedText(when, locale);
+        QVERIFY2(text.startsWith(u"Checked "_s), qPrintable(text));
+        const QString time = text.mid(8);
+        QVERIFY2(time.contains(u"07"_s) && time.contains(u"09"_s), qPrintable(text));
+        QVERIFY2(!time.contains(u"2024"_s), qPrintable(text)); // no date part
+        QVERIFY2(time == time.trimmed() && !time.contains(u"  "_s), qPrintable(text));
+        // No time zone: the text stays the same wherever the machine is.
+        QVERIFY2(!time.contains(u"UTC"_s) && !time.contains(u"GMT"_s) && !time.contains(u"CE"_s), qPrintable(text));
+    }
+
+    void checkedTextIsEmptyBeforeTheFirstCheck()
+    {
+        QVERIFY(checkedText(QDateTime()).isEmpty());
+    }
+
+    void appearanceFromRawValue_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<std::optional<AppAppearance>>("appearance");
+        QTest::newRow("light") << u"light"_s << std::optional(AppAppearance::light);
+        QTest::newRow("dark") << u"dark"_s << std::optional(AppAppearance::dark);
+        QTest::newRow("system") << u"system"_s << std::optional(AppAppearance::system);
+        QTest::newRow("capital D") << u"Dark"_s << std::optional<AppAppearance>();
+        QTest::newRow("empty") << QString() << std::optional<AppAppearance>();
+        QTest::newRow("padded") << u" light"_s << std::optional<AppAppearance>();
+        QTest::newRow("display name") << u"System"_s << std::optional<AppAppearance>();
+    }
+    void appearanceFromRawValue()
+    {
+        QFETCH(QString, raw);
+        QFETCH(std::optional<AppAppearance>, appearance);
+        QCOMPARE(appAppearanceFromRawValue(raw), appearance);
+    }
+
+    void appearanceCasesInOrder()
+    {
+        QCOMPARE(allAppAppearances(), (QList{AppAppearance::light, AppAppearance::dark, AppAppearance::system}));
+        QStringList raw, names;
+        for (const AppAppearance appearance : allAppAppearances()) {
+            raw << rawValue(appearance);
+            names << displayName(appearance);
+            QCOMPARE(appAppearanceFromRawValue(rawValue(appearance)), appearance);
+        }
+        QCOMPARE(raw, (QStringList{u"light"_s, u"dark"_s, u"system"_s}));
+        QCOMPARE(names, (QStringList{u"Light"_s, u"Dark"_s, u"System"_s}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUiLogic)
+#include "tst_uilogic.moc"
