@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -134,9 +135,10 @@ public:
 
 void printRatios(const std::map<std::string, double>& milliseconds)
 {
+    // NaN for a run that was filtered out or failed; printf shows it as "nan".
     const auto nanosecondsPerLine = [&](const char* what, Names names, int lines) {
         const auto found = milliseconds.find(runName(what, names, lines));
-        return found == milliseconds.end() ? -1.0 : found->second * 1e6 / lines;
+        return found == milliseconds.end() ? std::nan("") : found->second * 1e6 / lines;
     };
 
     std::printf("\nCPU time per line\n%-9s %6s %16s %16s %12s\n", "names", "lines", "parse ns/line",

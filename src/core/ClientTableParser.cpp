@@ -142,10 +142,8 @@ public:
 private:
     static bool isPlainAscii(QStringView line)
     {
-        char16_t seen = 0;
-        for (QChar c : line)
-            seen |= c.unicode() >= 0x80 || c == u'\r' ? 0x80 : 0;
-        return seen == 0;
+        return std::none_of(line.begin(), line.end(),
+                            [](QChar c) { return c.unicode() >= 0x80 || c == u'\r'; });
     }
 
     void findGraphemeBoundaries()

@@ -77,6 +77,7 @@ void TestClientTableParser::columnStartOffsets_data()
     QTest::newRow("combining accent is part of its letter") << u"Jose\u0301  x"_s << QList<qsizetype>{0, 6};
     QTest::newRow("emoji sequence is one character")
         << u"\U0001F469\u200d\U0001F4BB  x  \U0001F1E9\U0001F1EA  y"_s << QList<qsizetype>{0, 3, 6, 9};
+    QTest::newRow("CR LF is one character") << u"a\r\n  b"_s << QList<qsizetype>{0, 4};
     QTest::newRow("a space carrying a mark is not a space") << u"a  \u0301b"_s << QList<qsizetype>{0};
 }
 

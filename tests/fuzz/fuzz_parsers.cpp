@@ -8,6 +8,7 @@
 #include "ClientTableParser.h"
 
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,29 @@ QString decode(const uint8_t* data, size_t size)
     return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
+// Column starts found by walking every line grapheme by grapheme, without the ASCII shortcut the
+// parser takes: the two must always agree.
+QList<qsizetype> referenceColumnStarts(const QString& line)
+{
+    QList<qsizetype> offsets;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+    qsizetype start = 0;
+    qsizetype position = 0;
+    qsizetype spaceRun = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        if (QStringView(line).sliced(start, end - start) == u" ") {
+            ++spaceRun;
+        } else {
+            if (position == 0 || spaceRun >= 2)
+                offsets.append(position);
+            spaceRun = 0;
+        }
+        start = end;
+        ++position;
+    }
+    return offsets;
+}
+
 void checkLines(const QStringList& lines)
 {
     for (const QString& line : lines) {
@@ -73,6 +97,7 @@ void checkLines(const QStringList& lines)
         const QList<qsizetype> offsets = ClientTableParser::columnStartOffsets(line);
         for (qsizetype k = 1; k < offsets.size(); ++k)
             require(offsets[k - 1] < offsets[k], "column offsets are not ascending", line);
+        require(offsets == referenceColumnStarts(line), "column offsets differ from the grapheme walk", line);
         require(ClientTableParser::slice(line, offsets).size() == offsets.size(),
                 "slice does not give one cell per position", line);
     }
@@ -101,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QStringList lines = ClientTableParser::dataLines(output);
     checkLines(lines);
+    // The whole text as one "line" too: line feeds and CR LF pairs inside it.
+    require(ClientTableParser::columnStartOffsets(output) == referenceColumnStarts(output),
+            "column offsets of the whole text differ from the grapheme walk", output);
     checkTable(ClientTableParser::parseClientTable(output), lines.size());
 
     const int files = ClientTableParser::parseFileCount(output);
