@@ -225,7 +225,8 @@ ClientTable parseClientTable(const QString& output)
     bool headerTaken = false;
     for (const LineCharacters& line : lines) {
         QStringList cells = line.slice(positions);
-        // A non-empty first cell is guaranteed by the trimming of the lines; the test keeps it so.
+        // Trimmed lines already give a non-empty first cell; checking keeps an empty client ID out
+        // of the rows should that ever change.
         if (!cells.first().isEmpty() && isAllNumeric(cells.first())) {
             table.rows.append(std::move(cells));
         } else if (!headerTaken) {
