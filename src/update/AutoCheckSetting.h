@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The user's choice whether to check for updates when the program starts.
+namespace AutoCheckSetting {
+
+inline QString key()
+{
+    return QStringLiteral("autoCheckForUpdatesOnLaunch");
+}
+
+// The stored value if it is a boolean, else true (nothing stored, or something else).
+bool fromStored(const QVariant& stored);
+
+} // namespace AutoCheckSetting

@@ -1,0 +1,121 @@
+#include "UpdateDownload.h"
+
+#include "NetworkFailureText.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 readBufferSize = 4 * 1024 * 1024;
+
+QString couldNotSave(const QString& reason)
+{
+    return u"Could not save the downloaded file: "_s + reason;
+}
+
+} // namespace
+
+UpdateDownload::UpdateDownload(const QString& destination, QObject* parent)
+    : QObject(parent)
+    , m_file(destination)
+{
+    // Never write straight into the destination: a failed transfer must not leave half a file there.
+    m_file.setDirectWriteFallback(false);
+}
+
+UpdateDownload::~UpdateDownload()
+{
+    if (m_reply) {
+        m_done = true;
+        m_reply->abort();
+        delete m_reply;
+    }
+    // QSaveFile removes its temporary file when it is destroyed without a commit.
+}
+
+void UpdateDownload::start(QNetworkAccessManager* network, QNetworkRequest request)
+{
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        fail(couldNotSave(m_file.errorString()));
+        return;
+    }
+    // The file exactly as the server holds it: no transparent decompression, whose output would not
+    // match the announced length.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_reply = network->get(request);
+    // Bounds what waits in memory between the network and the disk: beyond this, Qt stops reading
+    // from the connection until the file has caught up.
+    m_reply->setReadBufferSize(readBufferSize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::writeAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::complete);
+}
+
+void UpdateDownload::cancel()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (m_reply) {
+        m_reply->abort(); // reports finished at once; complete() ignores it now
+        m_reply->deleteLater();
+    }
+    m_file.cancelWriting();
+    m_file.commit(); // with writing cancelled, this only removes the temporary file
+}
+
+void UpdateDownload::writeAvailable()
+{
+    if (m_done || !m_reply || m_reply->bytesAvailable() == 0)
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (m_file.write(chunk) != chunk.size()) {
+        fail(couldNotSave(m_file.errorString()));
+        return;
+    }
+    m_written += chunk.size();
+    // Reported for every piece written (Qt's own progress signal skips pieces that come close
+    // together, which could leave a stalled transfer showing less than it has). Without a length
+    // from the server there is no fraction to show.
+    bool known = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > 0)
+        Q_EMIT progress(std::min(1.0, double(m_written) / double(length)));
+}
+
+void UpdateDownload::complete()
+{
+    if (m_done || !m_reply)
+        return;
+    if (m_reply->error() != QNetworkReply::NoError) {
+        fail(networkFailureText(*m_reply));
+        return;
+    }
+    writeAvailable();
+    if (m_done)
+        return;
+    m_done = true;
+    m_reply->deleteLater();
+    if (!m_file.commit()) {
+        Q_EMIT failed(couldNotSave(m_file.errorString()));
+        return;
+    }
+    Q_EMIT finished(QUrl::fromLocalFile(m_file.fileName()));
+}
+
+void UpdateDownload::fail(const QString& message)
+{
+    m_done = true;
+    if (m_reply) {
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    m_file.cancelWriting();
+    m_file.commit();
+    Q_EMIT failed(message);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSaveFile>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// One release file on its way to disk. The body is written, as it arrives, to a temporary file in
+// the destination's folder, which replaces the destination by an atomic rename once the transfer is
+// complete; until then the destination is untouched, and a failed or cancelled transfer leaves
+// nothing behind. Reports exactly one of finished() or failed(), unless it is cancelled, after which
+// it reports nothing.
+class UpdateDownload : public QObject {
+    Q_OBJECT
+public:
+    UpdateDownload(const QString& destination, QObject* parent = nullptr);
+    ~UpdateDownload() override;
+
+    QString destination() const { return m_file.fileName(); }
+
+    // Sends the request on `network`; reports a failure at once when the temporary file cannot be
+    // created.
+    void start(QNetworkAccessManager* network, QNetworkRequest request);
+    void cancel();
+
+Q_SIGNALS:
+    // Only when the server announced the length: the fraction received so far.
+    void progress(double fraction);
+    void finished(const QUrl& fileURL);
+    void failed(const QString& message);
+
+private:
+    void writeAvailable();
+    void complete();
+    void fail(const QString& message);
+
+    QSaveFile m_file;
+    QPointer<QNetworkReply> m_reply;
+    qint64 m_written = 0;
+    bool m_done = false;
+};
