@@ -1,0 +1,216 @@
+#include "ClientListView.h"
+
+#include "BusySpinner.h"
+#include "ClientListTexts.h"
+#include "ClientTableDelegate.h"
+#include "ClientTableHeader.h"
+#include "ClientTableModel.h"
+#include "ConfirmationAlert.h"
+#include "NamedColors.h"
+#include "ServerController.h"
+#include "SheetStyles.h"
+#include "SymbolWidgets.h"
+#include "TextStyles.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int sheetWidth = 580;
+constexpr int sheetHeight = 340;
+constexpr int padding = 20;
+constexpr int spacing = 12;
+constexpr int actionColumnWidth = 32;
+constexpr int actionSymbolSize = 14;
+constexpr int refreshSymbolSize = 18;
+} // namespace
+
+ClientListView::ClientListView(ServerController& controller, QWidget* parent)
+    : QDialog(parent)
+    , m_controller(controller)
+    , m_model(new ClientTableModel(this))
+{
+    setObjectName(u"clientListView"_s);
+    setWindowTitle(u"Connected Clients"_s);
+    setFixedSize(sheetWidth, sheetHeight);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+    column->addWidget(buildTitleBar());
+
+    m_content = new QStackedWidget(this);
+    m_emptyLabel = new QLabel(u"No clients connected."_s, m_content);
+    m_emptyLabel->setObjectName(u"noClientsLabel"_s);
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_content->addWidget(m_emptyLabel);
+    m_content->addWidget(buildTable());
+    column->addWidget(m_content, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    auto* done = new QPushButton(u"Done"_s, this);
+    done->setObjectName(u"doneButton"_s);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    bottom->addWidget(done);
+    column->addLayout(bottom);
+    SheetStyles::makeDefaultButton(this, done);
+
+    connect(&m_controller, &ServerController::clientColumnsChanged, this, &ClientListView::showClients);
+    connect(&m_controller, &ServerController::clientsChanged, this, &ClientListView::showClients);
+    connect(&m_controller, &ServerController::disconnectingClientIDChanged, this,
+            &ClientListView::showDisconnection);
+    connect(&m_controller, &ServerController::autoRefreshClientsChanged, this,
+            [this] { m_autoRefresh->setChecked(m_controller.autoRefreshClients()); });
+    showClients();
+    showDisconnection();
+}
+
+ClientListView::~ClientListView() = default;
+
+QWidget* ClientListView::buildTitleBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(u"Connected Clients"_s, bar);
+    title->setObjectName(u"titleLabel"_s);
+    title->setFont(SheetStyles::title3());
+    row->addWidget(title);
+    row->addStretch(1);
+
+    m_autoRefresh = new QCheckBox(u"Auto-refresh"_s, bar);
+    m_autoRefresh->setObjectName(u"autoRefreshBox"_s);
+    m_autoRefresh->setFont(TextStyles::caption());
+    m_autoRefresh->setToolTip(u"Automatically refreshes the list every 5 seconds"_s);
+    m_autoRefresh->setChecked(m_controller.autoRefreshClients());
+    connect(m_autoRefresh, &QCheckBox::clicked, this, [this](bool on) { m_controller.setAutoRefreshClients(on); });
+    row->addWidget(m_autoRefresh);
+
+    auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
+                                     u"Refresh now"_s, u"Refresh now"_s, bar);
+    refresh->setObjectName(u"refreshButton"_s);
+    connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshClientCount(); });
+    row->addWidget(refresh);
+    return bar;
+}
+
+QWidget* ClientListView::buildTable()
+{
+    m_table = new QTableView(m_content);
+    m_table->setObjectName(u"clientTable"_s);
+    m_table->setHorizontalHeader(new ClientTableHeader(m_table));
+    m_table->setModel(m_model);
+    m_delegate = new ClientTableDelegate(actionSymbolSize, m_table);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setFont(TextStyles::caption());
+    m_table->setShowGrid(false); // the delegate borders every cell
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setMouseTracking(true);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section < m_model->actionColumn())
+            m_model->toggleSort(section);
+    });
+    connect(m_delegate, &ClientTableDelegate::disconnectClicked, this, &ClientListView::askToDisconnect);
+    // The model is reset only when the table gets another number of columns.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ClientListView::fitColumns);
+    fitColumns();
+    // The keyboard's way to the disconnect button of the selected row.
+    auto* shortcut = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        const QModelIndex current = m_table->currentIndex();
+        if (current.isValid())
+            askToDisconnect(current.row());
+    });
+    return m_table;
+}
+
+void ClientListView::fitColumns()
+{
+    // The titles share the width equally; the disconnect column keeps its own.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(m_model->actionColumn(), QHeaderView::Fixed);
+    header->resizeSection(m_model->actionColumn(), actionColumnWidth);
+}
+
+void ClientListView::showClients()
+{
+    m_model->setTable(m_controller.clientColumns(), m_controller.clients());
+    m_content->setCurrentWidget(m_controller.clients().isEmpty() ? static_cast<QWidget*>(m_emptyLabel) : m_table);
+    placeProgressIndicators();
+}
+
+void ClientListView::showDisconnection()
+{
+    m_model->setDisconnectingClientID(m_controller.disconnectingClientID());
+    placeProgressIndicators();
+}
+
+void ClientListView::placeProgressIndicators()
+{
+    for (const QPersistentModelIndex& cell : std::as_const(m_progressCells)) {
+        if (cell.isValid())
+            m_table->setIndexWidget(cell, nullptr);
+    }
+    m_progressCells.clear();
+    const std::optional<QString> id = m_controller.disconnectingClientID();
+    if (!id)
+        return;
+    const QList<QStringList>& rows = m_model->sortedClients();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).value(0) != *id)
+            continue;
+        const QModelIndex cell = m_model->index(row, m_model->actionColumn());
+        auto* holder = new QWidget;
+        holder->setObjectName(u"disconnectProgress"_s);
+        auto* layout = new QHBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* spinner = new BusySpinner(holder);
+        spinner->setActive(true);
+        layout->addWidget(spinner, 0, Qt::AlignCenter);
+        m_table->setIndexWidget(cell, holder);
+        m_progressCells.append(cell);
+    }
+}
+
+void ClientListView::askToDisconnect(int row)
+{
+    if (m_alert || row < 0 || row >= m_model->sortedClients().size() || m_controller.disconnectingClientID())
+        return;
+    m_pending = m_model->sortedClients().at(row);
+    const QStringList columns = m_model->columns();
+    m_alert = new ConfirmationAlert(this, ClientListTexts::disconnectAlertTitle(columns, m_pending),
+                                    ClientListTexts::disconnectAlertMessage(), u"Disconnect"_s);
+    m_alert->ask(
+        [this] {
+            if (m_pending && !m_pending->isEmpty())
+                m_controller.disconnectClient(m_pending->first());
+        },
+        [this] {
+            m_pending.reset();
+            m_alert = nullptr;
+        });
+}

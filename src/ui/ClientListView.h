@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+class ClientTableDelegate;
+class ClientTableModel;
+class ConfirmationAlert;
+class QCheckBox;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+class ServerController;
+
+// The connected clients as a sortable table, with the automatic refresh switch, a refresh button
+// and a disconnect button per row that asks for confirmation first. Everything shown comes from
+// the controller's client table and disconnection state; the sheet keeps only the sort order and
+// the row awaiting confirmation, both lost when it closes.
+class ClientListView : public QDialog {
+    Q_OBJECT
+public:
+    explicit ClientListView(ServerController& controller, QWidget* parent = nullptr);
+    ~ClientListView() override;
+
+    ClientTableModel* model() const { return m_model; }
+    QTableView* table() const { return m_table; }
+    // The row whose disconnection awaits confirmation; set exactly while the alert is shown.
+    std::optional<QStringList> clientPendingDisconnect() const { return m_pending; }
+    ConfirmationAlert* confirmationAlert() const { return m_alert; }
+
+private:
+    QWidget* buildTitleBar();
+    QWidget* buildTable();
+    void fitColumns();
+    void showClients();
+    void showDisconnection();
+    void placeProgressIndicators();
+    void askToDisconnect(int row);
+
+    ServerController& m_controller;
+    ClientTableModel* m_model;
+    ClientTableDelegate* m_delegate = nullptr;
+    QCheckBox* m_autoRefresh = nullptr;
+    QStackedWidget* m_content = nullptr;
+    QLabel* m_emptyLabel = nullptr;
+    QTableView* m_table = nullptr;
+    QList<QPersistentModelIndex> m_progressCells;
+    std::optional<QStringList> m_pending;
+    QPointer<ConfirmationAlert> m_alert;
+};

@@ -1,0 +1,64 @@
+#include "SettingsGeneralTab.h"
+
+#include "AppDelegate.h"
+#include "UpdateChecker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+SettingsGeneralTab::SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& updateChecker, QWidget* parent)
+    : QWidget(parent)
+    , m_appDelegate(appDelegate)
+    , m_updateChecker(updateChecker)
+    , m_appearance(new QComboBox(this))
+    , m_autoCheck(new QCheckBox(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 0);
+    column->setSpacing(0);
+
+    auto* appearanceRow = new QHBoxLayout;
+    appearanceRow->setSpacing(8);
+    auto* appearanceLabel = new QLabel(u"Appearance"_s, this);
+    appearanceLabel->setBuddy(m_appearance);
+    appearanceRow->addWidget(appearanceLabel);
+    m_appearance->setObjectName(u"appearanceMenu"_s);
+    for (const AppAppearance appearance : allAppAppearances())
+        m_appearance->addItem(displayName(appearance), QVariant::fromValue(appearance));
+    m_appearance->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    appearanceRow->addWidget(m_appearance);
+    appearanceRow->addStretch(1);
+    column->addLayout(appearanceRow);
+
+    column->addSpacing(12 + 8);
+    auto* updateRow = new QHBoxLayout;
+    updateRow->setSpacing(8);
+    const QString updateText = u"Automatically check for updates on launch"_s;
+    updateRow->addWidget(new QLabel(updateText, this));
+    m_autoCheck->setObjectName(u"autoCheckBox"_s);
+    // The text stands to the left of the box, so the box carries it for assistive technology.
+    m_autoCheck->setAccessibleName(updateText);
+    updateRow->addWidget(m_autoCheck);
+    updateRow->addStretch(1);
+    column->addLayout(updateRow);
+    column->addStretch(1);
+
+    const auto showAppearance = [this] {
+        m_appearance->setCurrentIndex(m_appearance->findData(QVariant::fromValue(m_appDelegate.appearance())));
+    };
+    showAppearance();
+    m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch());
+
+    connect(m_appearance, &QComboBox::activated, this, [this](int index) {
+        m_appDelegate.setAppearance(m_appearance->itemData(index).value<AppAppearance>());
+    });
+    connect(&m_appDelegate, &AppDelegate::appearanceChanged, this, showAppearance);
+    connect(m_autoCheck, &QCheckBox::clicked, this, [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
+    connect(&m_updateChecker, &UpdateChecker::autoCheckOnLaunchChanged, this,
+            [this] { m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch()); });
+}

@@ -1,0 +1,66 @@
+#include "SettingsOptionsTab.h"
+
+#include "BorderedPanel.h"
+#include "ServerController.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int editorHeight = 80;
+constexpr qreal editorCornerRadius = 6;
+} // namespace
+
+SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_forceDisconnect(new QCheckBox(u"Force disconnect clients immediately when stopping or restarting"_s, this))
+    , m_message(new QPlainTextEdit(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 20, 20, 0);
+    column->setSpacing(0);
+    m_forceDisconnect->setObjectName(u"forceDisconnectBox"_s);
+    column->addWidget(m_forceDisconnect);
+    column->addSpacing(20);
+
+    auto* label = new QLabel(u"Message sent to clients when disconnected:"_s, this);
+    label->setBuddy(m_message);
+    column->addWidget(label);
+    column->addSpacing(6);
+
+    // The editor sits in a rounded frame of its own instead of the style's frame.
+    auto* frame = new BorderedPanel(editorCornerRadius, this);
+    frame->setFixedHeight(editorHeight);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(3, 3, 3, 3);
+    m_message->setObjectName(u"disconnectMessageEditor"_s);
+    m_message->setFrameShape(QFrame::NoFrame);
+    m_message->setTabChangesFocus(true);
+    m_message->setAccessibleName(label->text());
+    frameLayout->addWidget(m_message);
+    column->addWidget(frame);
+    column->addStretch(1);
+
+    showSettings();
+    connect(m_forceDisconnect, &QCheckBox::clicked, this, [this](bool on) { m_controller.setForceDisconnect(on); });
+    connect(m_message, &QPlainTextEdit::textChanged, this,
+            [this] { m_controller.setDisconnectMessage(m_message->toPlainText()); });
+    connect(&m_controller, &ServerController::forceDisconnectChanged, this, &SettingsOptionsTab::showSettings);
+    connect(&m_controller, &ServerController::disconnectMessageChanged, this, &SettingsOptionsTab::showSettings);
+}
+
+void SettingsOptionsTab::showSettings()
+{
+    m_forceDisconnect->setChecked(m_controller.forceDisconnect());
+    if (m_message->toPlainText() != m_controller.disconnectMessage()) {
+        // A change made elsewhere is shown without being assigned back.
+        const QSignalBlocker blocker(m_message);
+        m_message->setPlainText(m_controller.disconnectMessage());
+    }
+}

@@ -1,0 +1,119 @@
+#include "SettingsServerTab.h"
+
+#include "KeychainHelper.h"
+#include "PasswordField.h"
+#include "ServerController.h"
+#include "TextStyles.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* captionLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(TextStyles::caption());
+    label->setForegroundRole(QPalette::PlaceholderText);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Puts `value` into `field` unless it is already there, so the cursor of a field being typed in
+// does not jump.
+void showValue(QLineEdit* field, const QString& value)
+{
+    if (field->text() != value)
+        field->setText(value);
+}
+
+} // namespace
+
+SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_path(new QLineEdit(this))
+    , m_defaultPath(captionLabel({}, this))
+    , m_useDefault(new QPushButton(u"Use"_s, this))
+    , m_username(new QLineEdit(this))
+    , m_password(new PasswordField(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 0);
+    column->setSpacing(6);
+
+    auto* pathForm = new QFormLayout;
+    pathForm->setContentsMargins(0, 0, 0, 0);
+    m_path->setObjectName(u"pathField"_s);
+    pathForm->addRow(u"Path to fmsadmin"_s, m_path);
+    column->addLayout(pathForm);
+
+    auto* defaultRow = new QHBoxLayout;
+    defaultRow->setSpacing(6);
+    m_defaultPath->setObjectName(u"defaultPathLabel"_s);
+    defaultRow->addWidget(m_defaultPath);
+    defaultRow->addStretch(1);
+    m_useDefault->setObjectName(u"useDefaultButton"_s);
+    m_useDefault->setFont(TextStyles::caption());
+    m_useDefault->setToolTip(u"Use the default path"_s);
+    defaultRow->addWidget(m_useDefault);
+    column->addLayout(defaultRow);
+    column->addSpacing(12);
+
+    auto* header = new QLabel(u"Admin Console Credentials"_s, this);
+    header->setObjectName(u"credentialsHeader"_s);
+    QFont headerFont = header->font();
+    headerFont.setWeight(QFont::DemiBold);
+    header->setFont(headerFont);
+    column->addWidget(header);
+
+    auto* credentials = new QFormLayout;
+    credentials->setContentsMargins(0, 0, 0, 0);
+    m_username->setObjectName(u"usernameField"_s);
+    m_password->setObjectName(u"passwordField"_s);
+    credentials->addRow(u"Username"_s, m_username);
+    credentials->addRow(u"Password"_s, m_password);
+    column->addLayout(credentials);
+
+    // On macOS this reads "Stored securely in the macOS Keychain."; elsewhere it names the store
+    // that really holds the password.
+    auto* notice = captionLabel(u"Stored securely in the "_s + KeychainHelper::storeName() + u'.', this);
+    notice->setObjectName(u"storeNotice"_s);
+    notice->setWordWrap(true);
+    column->addWidget(notice);
+    column->addStretch(1);
+
+    showSettings();
+    connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setFmsadminPath(text); });
+    connect(m_useDefault, &QPushButton::clicked, this, [this] {
+        const QString path = m_controller.tools().defaultFmsadminPath();
+        m_defaultPath->setText(u"Default: "_s + path);
+        m_controller.setFmsadminPath(path);
+    });
+    connect(m_username, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setUsername(text); });
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setPassword(text); });
+    connect(&m_controller, &ServerController::fmsadminPathChanged, this, &SettingsServerTab::showSettings);
+    connect(&m_controller, &ServerController::usernameChanged, this, &SettingsServerTab::showSettings);
+    connect(&m_controller, &ServerController::passwordChanged, this, &SettingsServerTab::showSettings);
+}
+
+void SettingsServerTab::showSettings()
+{
+    showValue(m_path, m_controller.fmsadminPath());
+    showValue(m_username, m_controller.username());
+    showValue(m_password, m_controller.password());
+    m_defaultPath->setText(u"Default: "_s + m_controller.tools().defaultFmsadminPath());
+}
+
+void SettingsServerTab::leaveFieldsUnfocused(QWidget* focusTarget)
+{
+    for (QLineEdit* field : {m_path, m_username, static_cast<QLineEdit*>(m_password)})
+        field->deselect();
+    focusTarget->setFocus(Qt::OtherFocusReason);
+}
