@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -123,12 +122,19 @@ QString Simulation::launcherPath()
     return QStringLiteral(VANTOREL_SIM_LAUNCHER);
 }
 
-QList<qint64> Simulation::pidsNamed(const QString& name)
+QList<qint64> Simulation::pidsNamed(const QString& name) const
 {
-    QList<qint64> pids;
-    for (const QString& line : nonEmptyLines(run(u"/usr/bin/pgrep"_s, {u"-x"_s, name}).output))
-        pids << line.trimmed().toLongLong();
-    return pids;
+    const auto pids = [](const QStringList& arguments) {
+        QList<qint64> found;
+        for (const QString& line : nonEmptyLines(run(u"/usr/bin/pgrep"_s, arguments).output))
+            found << line.trimmed().toLongLong();
+        return found;
+    };
+    const QList<qint64> ours = pids({u"-f"_s, u'^' + folder() + u"/simulator/bin/"_s + name +
+                                                  u'$'}); // the temporary path holds no regex syntax
+    QList<qint64> named = pids({u"-x"_s, name});
+    named.removeIf([&](qint64 pid) { return !ours.contains(pid); });
+    return named;
 }
 
 QStringList Simulation::psNames()
@@ -152,6 +158,7 @@ Simulation::Run Simulation::run(const QString& program, const QStringList& argum
         process.waitForFinished();
         return {{}, process.errorString(), -1};
     }
-    return {QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()),
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()),
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
 }

@@ -17,7 +17,8 @@ public:
 
     // `startArguments` are added to "vantorel-sim start <folder>"; by default the clients stay
     // as they are.
-    explicit Simulation(const QStringList& startArguments = {QStringLiteral("--churn-ms"), QStringLiteral("0")});
+    explicit Simulation(const QStringList& startArguments = {QStringLiteral("--churn-ms"),
+                                                             QStringLiteral("0")});
     ~Simulation();
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
@@ -53,9 +54,11 @@ public:
     // stand-in processes), found by their paths in its folder.
     QStringList ownProcesses() const;
 
+    // The processes of this simulation that the real pgrep -x finds under `name`. Other
+    // processes of that name on the machine (another simulation, a test's stand-in) do not count.
+    QList<qint64> pidsNamed(const QString& name) const;
+
     static QString launcherPath();
-    // What the real pgrep -x says about `name`: its process ids, empty when none runs.
-    static QList<qint64> pidsNamed(const QString& name);
     // The executable names the real ps -axco command lists.
     static QStringList psNames();
 

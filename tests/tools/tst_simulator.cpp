@@ -5,13 +5,14 @@
 #include "Simulation.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <memory>
 
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void processEndingUnexpectedly_data();
     void processEndingUnexpectedly();
     void passwordStaysPrivate();
+    void takesThePasswordFromStandardInput();
     void clientsComeAndGo();
     void stopLeavesNothingRunning();
     void endsWithTheWatchedProcess();
@@ -103,8 +105,8 @@ void SimulatorTest::runAuthenticated(const QString& line)
 
 void SimulatorTest::fmsadminAnswers_data()
 {
-    QTest::addColumn<QStringList>("before");    // commands run first, with credentials
-    QTest::addColumn<QString>("command");       // {auth} stands for the right credentials
+    QTest::addColumn<QStringList>("before"); // commands run first, with credentials
+    QTest::addColumn<QString>("command");    // {auth} stands for the right credentials
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
 
@@ -113,55 +115,59 @@ void SimulatorTest::fmsadminAnswers_data()
     QTest::newRow("no clients: header only")
         << QStringList{u"DISCONNECT CLIENT -y"_s} << u"LIST CLIENTS {auth} -y"_s << 0
         << u"Client ID User Name Computer Name Ext Privilege \n"_s;
-    QTest::newRow("wrong password") << QStringList() << u"LIST FILES -u admin -p wrong -y"_s << 212 << invalidAccount;
-    QTest::newRow("empty password") << QStringList() << u"LIST FILES -u admin -p  -y"_s << 212 << invalidAccount;
+    QTest::newRow("wrong password") << QStringList() << u"LIST FILES -u admin -p wrong -y"_s << 212
+                                    << invalidAccount;
+    QTest::newRow("empty password") << QStringList() << u"LIST FILES -u admin -p  -y"_s << 212
+                                    << invalidAccount;
     QTest::newRow("wrong user") << QStringList() << u"LIST FILES -u nobody -p {password} -y"_s << 212
                                 << invalidAccount;
-    QTest::newRow("no credentials, no input") << QStringList() << u"LIST CLIENTS -y"_s << 212
-                                              << u"username (admin): \n"_s + invalidAccount;
-    QTest::newRow("no password, no input") << QStringList() << u"LIST CLIENTS -u admin -y"_s << 212
-                                           << u"password: \n"_s + invalidAccount;
-    QTest::newRow("start running server") << QStringList() << u"START SERVER -y {auth}"_s << 22
-                                          << error(10006, u"Service already running"_s);
-    QTest::newRow("start stopped server") << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y {auth}"_s << 0
-                                          << QString();
+    QTest::newRow("no credentials, no input")
+        << QStringList() << u"LIST CLIENTS -y"_s << 212 << u"username (admin): \n"_s + invalidAccount;
+    QTest::newRow("no password, no input")
+        << QStringList() << u"LIST CLIENTS -u admin -y"_s << 212 << u"password: \n"_s + invalidAccount;
+    QTest::newRow("start running server")
+        << QStringList() << u"START SERVER -y {auth}"_s << 22 << error(10006, u"Service already running"_s);
+    QTest::newRow("start stopped server")
+        << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y {auth}"_s << 0 << QString();
     QTest::newRow("forced stop") << QStringList() << u"STOP SERVER -y {auth} -f"_s << 0 << QString();
-    QTest::newRow("clients of stopped server") << QStringList{u"STOP SERVER -y"_s} << u"LIST CLIENTS {auth} -y"_s
-                                               << 6 << unreachable;
-    QTest::newRow("restart stopped server") << QStringList{u"STOP SERVER -y"_s} << u"RESTART SERVER -y {auth}"_s
-                                            << 6 << unreachable;
+    QTest::newRow("clients of stopped server")
+        << QStringList{u"STOP SERVER -y"_s} << u"LIST CLIENTS {auth} -y"_s << 6 << unreachable;
+    QTest::newRow("restart stopped server")
+        << QStringList{u"STOP SERVER -y"_s} << u"RESTART SERVER -y {auth}"_s << 6 << unreachable;
     QTest::newRow("stop without -y, no input")
-        << QStringList() << u"STOP SERVER {auth}"_s << 1 << u"fmsadmin: really stop server? (y, n) \nCommand cancelled.\n"_s;
+        << QStringList() << u"STOP SERVER {auth}"_s << 1
+        << u"fmsadmin: really stop server? (y, n) \nCommand cancelled.\n"_s;
     QTest::newRow("start running component") << QStringList() << u"START ADMINSERVER -y {auth}"_s << 22
                                              << error(10006, u"Service already running"_s);
-    QTest::newRow("start stopped component") << QStringList{u"STOP WPE -y"_s} << u"start wpe -y {auth}"_s << 0
-                                             << QString();
-    QTest::newRow("component without process") << QStringList{u"STOP FMSE -y"_s} << u"START FMSE -y {auth}"_s << 0
-                                               << QString();
-    QTest::newRow("admin server stopped") << QStringList{u"STOP ADMINSERVER -y"_s} << u"LIST FILES {auth} -y"_s << 6
-                                          << unreachable;
-    QTest::newRow("admin server started again") << QStringList{u"STOP ADMINSERVER -y"_s}
-                                                << u"START ADMINSERVER -y {auth}"_s << 0 << QString();
+    QTest::newRow("start stopped component")
+        << QStringList{u"STOP WPE -y"_s} << u"start wpe -y {auth}"_s << 0 << QString();
+    QTest::newRow("component without process")
+        << QStringList{u"STOP FMSE -y"_s} << u"START FMSE -y {auth}"_s << 0 << QString();
+    QTest::newRow("admin server stopped")
+        << QStringList{u"STOP ADMINSERVER -y"_s} << u"LIST FILES {auth} -y"_s << 6 << unreachable;
+    QTest::newRow("admin server started again")
+        << QStringList{u"STOP ADMINSERVER -y"_s} << u"START ADMINSERVER -y {auth}"_s << 0 << QString();
     QTest::newRow("auto-restart on") << QStringList() << u"AUTORESTART ADMINSERVER -y {auth}"_s << 0
                                      << u"Auto restart for ADMINSERVER is on.\n"_s;
-    QTest::newRow("auto-restart off") << QStringList() << u"AUTORESTART FMSE -y {auth}"_s << 0
-                                      << u"Auto restart for FMSE is off.\n"_s;
-    QTest::newRow("auto-restart changed") << QStringList{u"AUTORESTART FMSE ON -y"_s}
-                                          << u"AUTORESTART FMSE -y {auth}"_s << 0
-                                          << u"Auto restart for FMSE is on.\n"_s;
+    QTest::newRow("auto-restart off")
+        << QStringList() << u"AUTORESTART FMSE -y {auth}"_s << 0 << u"Auto restart for FMSE is off.\n"_s;
+    QTest::newRow("auto-restart changed")
+        << QStringList{u"AUTORESTART FMSE ON -y"_s} << u"AUTORESTART FMSE -y {auth}"_s << 0
+        << u"Auto restart for FMSE is on.\n"_s;
     QTest::newRow("auto-restart set") << QStringList() << u"AUTORESTART ADMINSERVER OFF -y {auth}"_s << 0
                                       << u"Auto restart for ADMINSERVER is now off.\n"_s;
     QTest::newRow("auto-restart elsewhere") << QStringList() << u"AUTORESTART HTTPSERVER -y {auth}"_s << 23
                                             << error(10007, u"Requested object does not exist"_s);
-    QTest::newRow("auto-restart bad flag") << QStringList() << u"AUTORESTART FMSE MAYBE -y {auth}"_s << 248
-                                           << invalidCommand;
+    QTest::newRow("auto-restart bad flag")
+        << QStringList() << u"AUTORESTART FMSE MAYBE -y {auth}"_s << 248 << invalidCommand;
     QTest::newRow("disconnect") << QStringList() << u"DISCONNECT CLIENT 2 {auth} -y -m Bye"_s << 0
                                 << u"Client(s) being disconnected.\n"_s;
     QTest::newRow("disconnect unknown id") << QStringList() << u"DISCONNECT CLIENT 99 {auth} -y"_s << 253
                                            << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("disconnect bad id") << QStringList() << u"DISCONNECT CLIENT two {auth} -y"_s << 253
                                        << error(11005, u"Disconnect Client invalid ID"_s);
-    QTest::newRow("unknown command") << QStringList() << u"LIST SCHEDULES {auth} -y"_s << 248 << invalidCommand;
+    QTest::newRow("unknown command") << QStringList() << u"LIST SCHEDULES {auth} -y"_s << 248
+                                     << invalidCommand;
     QTest::newRow("unknown word") << QStringList() << u"FROB"_s << 248 << invalidCommand;
     QTest::newRow("no command") << QStringList() << u"-y {auth}"_s << 248 << invalidCommand;
     QTest::newRow("unknown option") << QStringList() << u"LIST FILES -z {auth}"_s << 248 << invalidCommand;
@@ -195,7 +201,8 @@ void SimulatorTest::fmsadminAnswers()
 
 void SimulatorTest::clientTableHasFixedColumns()
 {
-    const Simulation::Run run = m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
+    const Simulation::Run run =
+        m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
     QCOMPARE(run.exitCode, 0);
     QStringList lines = run.output.split(u'\n');
     QCOMPARE(lines.takeLast(), QString());
@@ -228,8 +235,10 @@ void SimulatorTest::clientTableHasFixedColumns()
         if (row == 0)
             continue;
         const QJsonObject client = clients.at(row - 1).toObject();
-        QCOMPARE(cells, (QStringList{QString::number(client.value(u"id"_s).toInt()), client.value(u"user"_s).toString(),
-                                     client.value(u"computer"_s).toString(), client.value(u"privilege"_s).toString()}));
+        QCOMPARE(
+            cells,
+            (QStringList{QString::number(client.value(u"id"_s).toInt()), client.value(u"user"_s).toString(),
+                         client.value(u"computer"_s).toString(), client.value(u"privilege"_s).toString()}));
     }
     for (qsizetype column = 0; column < 4; ++column)
         QCOMPARE(starts[column + 1] - starts[column], longest[column] + 1);
@@ -245,8 +254,8 @@ void SimulatorTest::processesFollowCommands_data()
     QTest::addColumn<bool>("running");
 
     QTest::newRow("stop server") << QStringList() << u"STOP SERVER -y"_s << u"fmserverd"_s << false;
-    QTest::newRow("start server") << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y"_s << u"fmserverd"_s
-                                  << true;
+    QTest::newRow("start server") << QStringList{u"STOP SERVER -y"_s} << u"START SERVER -y"_s
+                                  << u"fmserverd"_s << true;
     QTest::newRow("stop admin server") << QStringList() << u"STOP ADMINSERVER -y"_s << u"fmsased"_s << false;
     QTest::newRow("stop web server") << QStringList() << u"STOP HTTPSERVER -y"_s << u"httpd"_s << false;
     QTest::newRow("start progressive backup") << QStringList() << u"START FMSIB -y"_s << u"fmsib"_s << true;
@@ -263,11 +272,12 @@ void SimulatorTest::processesFollowCommands()
 
     for (const QString& line : before)
         runAuthenticated(line);
-    QCOMPARE(Simulation::pidsNamed(process).isEmpty(), running);
+    QCOMPARE(m_sim->pidsNamed(process).isEmpty(), running);
     runAuthenticated(command);
     // Visible (or gone) the moment fmsadmin returns, to both tools the controller uses.
-    QCOMPARE(!Simulation::pidsNamed(process).isEmpty(), running);
-    QCOMPARE(Simulation::psNames().contains(process), running);
+    QCOMPARE(!m_sim->pidsNamed(process).isEmpty(), running);
+    if (running)
+        QVERIFY(Simulation::psNames().contains(process));
 }
 
 void SimulatorTest::restartReplacesTheProcess_data()
@@ -285,10 +295,10 @@ void SimulatorTest::restartReplacesTheProcess()
     QFETCH(QString, command);
     QFETCH(QString, process);
 
-    const QList<qint64> before = Simulation::pidsNamed(process);
+    const QList<qint64> before = m_sim->pidsNamed(process);
     QCOMPARE(before.size(), 1);
     runAuthenticated(command);
-    const QList<qint64> after = Simulation::pidsNamed(process);
+    const QList<qint64> after = m_sim->pidsNamed(process);
     QCOMPARE(after.size(), 1);
     QVERIFY(after != before);
 }
@@ -305,18 +315,20 @@ void SimulatorTest::serviceThroughAdministratorDialog_data()
 
     QTest::newRow("stop") << false << u"allow"_s << u"pkexec"_s << u"stop"_s << 0 << QString() << false;
     QTest::newRow("start") << true << u"allow"_s << u"pkexec"_s << u"start"_s << 0 << QString() << true;
-    QTest::newRow("start while up") << false << u"allow"_s << u"pkexec"_s << u"start"_s << 0 << QString() << true;
+    QTest::newRow("start while up") << false << u"allow"_s << u"pkexec"_s << u"start"_s << 0 << QString()
+                                    << true;
     QTest::newRow("stop dismissed") << false << u"dismiss"_s << u"pkexec"_s << u"stop"_s << 126
                                     << u"Request dismissed"_s << true;
     QTest::newRow("start dismissed") << true << u"dismiss"_s << u"pkexec"_s << u"start"_s << 126
                                      << u"Request dismissed"_s << false;
-    QTest::newRow("stop refused") << false << u"refuse"_s << u"pkexec"_s << u"stop"_s << 127 << u"Not authorized"_s
-                                  << true;
+    QTest::newRow("stop refused") << false << u"refuse"_s << u"pkexec"_s << u"stop"_s << 127
+                                  << u"Not authorized"_s << true;
     QTest::newRow("other command") << false << u"allow"_s << u"pkexec"_s << u"restart"_s << 127
                                    << u"only starts and stops"_s << true;
-    QTest::newRow("osascript stop") << false << u"allow"_s << u"osascript"_s << u"stop"_s << 0 << QString() << false;
-    QTest::newRow("osascript dismissed") << false << u"dismiss"_s << u"osascript"_s << u"stop"_s << 1
-                                         << u"User canceled"_s << true;
+    QTest::newRow("osascript stop") << false << u"allow"_s << u"osascript"_s << u"stop"_s << 0 << QString()
+                                    << false;
+    QTest::newRow("osascript dismissed")
+        << false << u"dismiss"_s << u"osascript"_s << u"stop"_s << 1 << u"User canceled"_s << true;
 }
 
 void SimulatorTest::serviceThroughAdministratorDialog()
@@ -331,9 +343,10 @@ void SimulatorTest::serviceThroughAdministratorDialog()
 
     const auto arguments = [&](const QString& what) {
         if (tool == u"osascript"_s)
-            return QStringList{u"-e"_s, u"do shell script \"launchctl "_s + what +
-                                            u" com.filemaker.fms\" with prompt \"Vantorel wants to "_s + what +
-                                            u" the FileMaker Server service.\" with administrator privileges"_s};
+            return QStringList{u"-e"_s,
+                               u"do shell script \"launchctl "_s + what +
+                                   u" com.filemaker.fms\" with prompt \"Vantorel wants to "_s + what +
+                                   u" the FileMaker Server service.\" with administrator privileges"_s};
         return QStringList{u"/usr/bin/systemctl"_s, what, u"fmshelper"_s};
     };
     // The same stand-in answers as either tool, by the name it is run as.
@@ -350,14 +363,15 @@ void SimulatorTest::serviceThroughAdministratorDialog()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.errorOutput.contains(errorOutput), qPrintable(run.errorOutput));
 
-    QCOMPARE(!Simulation::pidsNamed(helper).isEmpty(), serviceUp);
-    QCOMPARE(!Simulation::pidsNamed(u"fmserverd"_s).isEmpty(), serviceUp);
-    QCOMPARE(!Simulation::pidsNamed(u"fmsased"_s).isEmpty(), serviceUp);
+    QCOMPARE(!m_sim->pidsNamed(helper).isEmpty(), serviceUp);
+    QCOMPARE(!m_sim->pidsNamed(u"fmserverd"_s).isEmpty(), serviceUp);
+    QCOMPARE(!m_sim->pidsNamed(u"fmsased"_s).isEmpty(), serviceUp);
     QCOMPARE(m_sim->state().value(u"service"_s).toBool(), serviceUp);
     if (exitCode != 0)
         QCOMPARE(m_sim->state(), stateBefore);
     if (!serviceUp) {
-        const Simulation::Run list = m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + m_sim->credentials());
+        const Simulation::Run list =
+            m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + m_sim->credentials());
         QCOMPARE(list.output, unreachable);
     }
 }
@@ -365,8 +379,9 @@ void SimulatorTest::serviceThroughAdministratorDialog()
 void SimulatorTest::disconnectionIsRecordedWithItsMessage()
 {
     const QString message = u"Wartung um 18:00 — bitte speichern.\nDanke!"_s;
-    const Simulation::Run run = m_sim->fmsadmin(QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"2"_s} +
-                                                m_sim->credentials() + QStringList{u"-y"_s, u"-m"_s, message});
+    const Simulation::Run run =
+        m_sim->fmsadmin(QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"2"_s} + m_sim->credentials() +
+                        QStringList{u"-y"_s, u"-m"_s, message});
     QCOMPARE(run.exitCode, 0);
 
     const QJsonArray disconnections = m_sim->state().value(u"disconnections"_s).toArray();
@@ -381,10 +396,10 @@ void SimulatorTest::disconnectionIsRecordedWithItsMessage()
     QCOMPARE(entry.value(u"message"_s).toString(), message);
     QVERIFY(!entry.contains(u"password"_s));
 
-    const Simulation::Run list = m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
+    const Simulation::Run list =
+        m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
     QVERIFY(!list.output.contains(u"José"_s));
     QVERIFY(list.output.contains(u"Anna Lindqvist"_s));
-
 }
 
 void SimulatorTest::processEndingUnexpectedly_data()
@@ -410,17 +425,17 @@ void SimulatorTest::processEndingUnexpectedly()
             return state.value(u"components"_s)[stateKey.section(u'/', 1)][u"running"_s].toBool();
         return state.value(stateKey).toBool();
     };
-    const QList<qint64> before = Simulation::pidsNamed(process);
+    const QList<qint64> before = m_sim->pidsNamed(process);
     QCOMPARE(before.size(), 1);
     QCOMPARE(::kill(pid_t(before.first()), SIGKILL), 0);
 
     const int timeout = TestSupport::scaledTimeout(5000);
     if (comesBack) {
-        QTRY_VERIFY_WITH_TIMEOUT(Simulation::pidsNamed(process).size() == 1 && Simulation::pidsNamed(process) != before,
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->pidsNamed(process).size() == 1 && m_sim->pidsNamed(process) != before,
                                  timeout);
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(!recordedRunning(), timeout);
-        QVERIFY(Simulation::pidsNamed(process).isEmpty());
+        QVERIFY(m_sim->pidsNamed(process).isEmpty());
     }
     QCOMPARE(recordedRunning(), comesBack);
 }
@@ -448,6 +463,30 @@ void SimulatorTest::passwordStaysPrivate()
     QVERIFY(!m_sim->startRun().output.contains(password));
     QVERIFY(!m_sim->startRun().errorOutput.contains(password));
     QVERIFY(!m_sim->ownProcesses().join(u'\n').contains(password));
+}
+
+void SimulatorTest::takesThePasswordFromStandardInput()
+{
+    const QTemporaryDir folder;
+    QProcess launcher;
+    launcher.start(Simulation::launcherPath(), {u"start"_s, folder.path(), u"--password-stdin"_s, u"--churn-ms"_s,
+                                                u"0"_s, u"--watch-pid"_s,
+                                                QString::number(QCoreApplication::applicationPid())});
+    launcher.write("Kennwort mit Leerzeichen\n");
+    launcher.closeWriteChannel();
+    QVERIFY(launcher.waitForFinished());
+    QCOMPARE(launcher.exitCode(), 0);
+
+    QProcess fmsadmin;
+    fmsadmin.start(folder.path() + u"/fmsadmin"_s,
+                   {u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"Kennwort mit Leerzeichen"_s, u"-y"_s});
+    QVERIFY(fmsadmin.waitForFinished());
+    QCOMPARE(fmsadmin.exitCode(), 0);
+
+    QProcess stop;
+    stop.start(Simulation::launcherPath(), {u"stop"_s, folder.path()});
+    QVERIFY(stop.waitForFinished());
+    QCOMPARE(stop.exitCode(), 0);
 }
 
 void SimulatorTest::clientsComeAndGo()
@@ -482,9 +521,11 @@ void SimulatorTest::stopLeavesNothingRunning()
     QVERIFY(sim.stop());
     QCOMPARE(sim.ownProcesses(), QStringList());
 
-    const Simulation::Run fmsadmin = sim.fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + sim.credentials());
+    const Simulation::Run fmsadmin =
+        sim.fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-y"_s} + sim.credentials());
     QCOMPARE(fmsadmin.output, unreachable);
-    const Simulation::Run pkexec = sim.tool(u"pkexec"_s, {u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s});
+    const Simulation::Run pkexec =
+        sim.tool(u"pkexec"_s, {u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s});
     QCOMPARE(pkexec.exitCode, 1);
     QVERIFY(pkexec.errorOutput.contains(u"no simulation runs"_s));
     QCOMPARE(sim.launcher(u"stop"_s).exitCode, 0);

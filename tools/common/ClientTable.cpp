@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

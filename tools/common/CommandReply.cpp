@@ -25,5 +25,6 @@ CommandReply fmsadminError(int number)
         {FmsadminError::invalidClientId, u"Disconnect Client invalid ID"_s},
     };
     const int lowByte = number & 0xff;
-    return {u"Error: "_s + QString::number(number) + u" ("_s + texts.value(number) + u')', lowByte ? lowByte : 1};
+    return {u"Error: "_s + QString::number(number) + u" ("_s + texts.value(number) + u')',
+            lowByte ? lowByte : 1};
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-
 #include <optional>
 
 // The supervisor's local socket carries one JSON object per line: one request from a stand-in

@@ -8,9 +8,9 @@
 struct FmsadminCommand {
     enum class Kind { Invalid, Server, Component, ListClients, ListFiles, Disconnect, AutoRestart };
     Kind kind = Kind::Invalid;
-    QString verb;                           // START, STOP or RESTART for Server and Component
+    QString verb;                            // START, STOP or RESTART for Server and Component
     const SimComponent* component = nullptr; // Component and AutoRestart
-    QString argument;                       // the client ID, or the ON/OFF of AutoRestart; may be empty
+    QString argument;                        // the client ID, or the ON/OFF of AutoRestart; may be empty
 };
 
 // Words already upper-cased. Anything the simulated server does not know is Invalid.

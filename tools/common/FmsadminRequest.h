@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 #include <QStringList>
-
 #include <optional>
 
 // One fmsadmin command line, read the way the real tool reads it: command words in any case,

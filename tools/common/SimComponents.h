@@ -6,10 +6,10 @@
 
 // A component fmsadmin starts and stops on its own, as the simulated server has it.
 struct SimComponent {
-    QString id;            // the word on fmsadmin's command line
-    QString processName;   // its stand-in process; empty for those without a process of their own
+    QString id;          // the word on fmsadmin's command line
+    QString processName; // its stand-in process; empty for those without a process of their own
     bool hasAutoRestart = false;
-    bool runsAtFirst = true;     // state of a freshly started simulation
+    bool runsAtFirst = true; // state of a freshly started simulation
     bool autoRestartAtFirst = false;
 };
 

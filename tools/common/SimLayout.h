@@ -17,14 +17,14 @@ public:
 
     QString folder() const { return m_folder; }
     QString stateDir() const;
-    QString socketPath() const;     // the supervisor's local socket
-    QString passwordFile() const;   // the admin account's password, mode 600
-    QString stateFile() const;      // JSON snapshot rewritten after every change
-    QString journalFile() const;    // one JSON line per command received, without passwords
-    QString dialogFile() const;     // how the stand-in administrator dialog answers
-    QString binDir() const;         // links named like the server's executables
-    QString pidFile() const;        // the supervisor's process id
-    QString supervisorLog() const;  // the supervisor's standard error
+    QString socketPath() const;    // the supervisor's local socket
+    QString passwordFile() const;  // the admin account's password, mode 600
+    QString stateFile() const;     // JSON snapshot rewritten after every change
+    QString journalFile() const;   // one JSON line per command received, without passwords
+    QString dialogFile() const;    // how the stand-in administrator dialog answers
+    QString binDir() const;        // links named like the server's executables
+    QString pidFile() const;       // the supervisor's process id
+    QString supervisorLog() const; // the supervisor's standard error
 
 private:
     QString m_folder;

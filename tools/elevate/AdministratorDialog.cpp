@@ -14,7 +14,8 @@ bool isOsascript(const QString& invokedName)
 
 } // namespace
 
-std::optional<QString> AdministratorDialog::serviceAction(const QString& invokedName, const QStringList& arguments)
+std::optional<QString> AdministratorDialog::serviceAction(const QString& invokedName,
+                                                          const QStringList& arguments)
 {
     if (isOsascript(invokedName)) {
         static const QRegularExpression script(
@@ -24,7 +25,8 @@ std::optional<QString> AdministratorDialog::serviceAction(const QString& invoked
         const QRegularExpressionMatch match = script.match(arguments.at(1));
         return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
     }
-    if (arguments.size() != 3 || arguments.at(0) != u"/usr/bin/systemctl"_s || arguments.at(2) != u"fmshelper"_s)
+    if (arguments.size() != 3 || arguments.at(0) != u"/usr/bin/systemctl"_s ||
+        arguments.at(2) != u"fmshelper"_s)
         return std::nullopt;
     const QString& action = arguments.at(1);
     return action == u"start"_s || action == u"stop"_s ? std::optional(action) : std::nullopt;
@@ -48,9 +50,11 @@ CommandReply AdministratorDialog::declined(const QString& invokedName, Answer an
     if (isOsascript(invokedName)) {
         if (answer == Answer::Dismiss)
             return {u"0:118: execution error: User canceled. (-128)"_s, 1};
-        return {u"0:118: execution error: The administrator user name or password was incorrect. (-60007)"_s, 1};
+        return {u"0:118: execution error: The administrator user name or password was incorrect. (-60007)"_s,
+                1};
     }
     if (answer == Answer::Dismiss)
         return {u"Error executing command as another user: Request dismissed"_s, 126};
-    return {u"Error executing command as another user: Not authorized\n\nThis incident has been reported."_s, 127};
+    return {u"Error executing command as another user: Not authorized\n\nThis incident has been reported."_s,
+            127};
 }

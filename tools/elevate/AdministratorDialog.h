@@ -3,7 +3,6 @@
 #include "CommandReply.h"
 
 #include <QStringList>
-
 #include <optional>
 
 // The stand-in for the system's administrator dialog (pkexec on Linux, osascript on macOS): what
@@ -14,7 +13,8 @@ enum class Answer { Allow, Dismiss, Refuse };
 
 // The service action ("start" or "stop") of the two command forms the program uses:
 //   pkexec /usr/bin/systemctl start|stop fmshelper
-//   osascript -e 'do shell script "launchctl start|stop com.filemaker.fms" with prompt "…" with administrator privileges'
+//   osascript -e 'do shell script "launchctl start|stop com.filemaker.fms" with prompt "…" with administrator
+//   privileges'
 // Nothing for anything else: the stand-in runs no other command.
 std::optional<QString> serviceAction(const QString& invokedName, const QStringList& arguments);
 

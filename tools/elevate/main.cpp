@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -36,17 +35,21 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString invokedName = QFileInfo(invokedPath).fileName();
 
-    const std::optional<QString> action = AdministratorDialog::serviceAction(invokedName, app.arguments().mid(1));
+    const std::optional<QString> action =
+        AdministratorDialog::serviceAction(invokedName, app.arguments().mid(1));
     if (!action)
-        return finish({u"vantorel-sim: the stand-in administrator dialog only starts and stops the simulated service"_s, 127});
+        return finish(
+            {u"vantorel-sim: the stand-in administrator dialog only starts and stops the simulated service"_s,
+             127});
 
     const AdministratorDialog::Answer answer = AdministratorDialog::answerFrom(layout.dialogFile());
     if (answer != AdministratorDialog::Answer::Allow)
         return finish(AdministratorDialog::declined(invokedName, answer));
 
-    const auto reply = ControlChannel::ask(layout.socketPath(), {{u"request"_s, u"service"_s}, {u"action"_s, *action}},
-                                           answerTimeoutMs);
+    const auto reply = ControlChannel::ask(
+        layout.socketPath(), {{u"request"_s, u"service"_s}, {u"action"_s, *action}}, answerTimeoutMs);
     if (!reply)
-        return finish({u"Failed to "_s + *action + u" the service: no simulation runs in "_s + layout.folder(), 1});
+        return finish(
+            {u"Failed to "_s + *action + u" the service: no simulation runs in "_s + layout.folder(), 1});
     return finish(CommandReply::fromJson(*reply));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Writes `prompt` to standard output and reads one line from standard input, without its line

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -68,7 +67,8 @@ int main(int argc, char* argv[])
     }
 
     const auto answer = ControlChannel::ask(
-        layout.socketPath(), {{u"request"_s, u"fmsadmin"_s}, {u"command"_s, request->toJson()}}, answerTimeoutMs);
+        layout.socketPath(), {{u"request"_s, u"fmsadmin"_s}, {u"command"_s, request->toJson()}},
+        answerTimeoutMs);
     // No supervisor answering is what the real tool meets when the server is not there at all.
     return finish(answer ? CommandReply::fromJson(*answer) : fmsadminError(FmsadminError::hostUnreachable));
 }

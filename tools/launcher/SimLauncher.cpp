@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -109,8 +108,10 @@ bool prepareFolder(const SimLayout& layout, const QString& password, QString* er
         *error = u"cannot create "_s + layout.binDir();
         return false;
     }
-    QFile::setPermissions(layout.stateDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const QString& stale : {layout.stateFile(), layout.journalFile(), layout.dialogFile(), layout.pidFile()})
+    QFile::setPermissions(layout.stateDir(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& stale :
+         {layout.stateFile(), layout.journalFile(), layout.dialogFile(), layout.pidFile()})
         QFile::remove(stale);
     if (!writePrivateFile(layout.passwordFile(), password.toUtf8())) {
         *error = u"cannot write "_s + layout.passwordFile();
@@ -169,8 +170,9 @@ int SimLauncher::start(const QString& folder, const StartOptions& options)
     QProcess supervisor;
     supervisor.setProgram(QCoreApplication::applicationDirPath() + u"/vantorel-sim-supervisor"_s);
     supervisor.setArguments({layout.folder(), u"--user"_s, options.user, u"--churn-ms"_s,
-                             QString::number(options.churnMs), u"--delay-ms"_s, QString::number(options.delayMs),
-                             u"--watch-pid"_s, QString::number(options.watchPid)});
+                             QString::number(options.churnMs), u"--delay-ms"_s,
+                             QString::number(options.delayMs), u"--watch-pid"_s,
+                             QString::number(options.watchPid)});
     supervisor.setWorkingDirectory(layout.stateDir());
     supervisor.setStandardInputFile(QProcess::nullDevice());
     supervisor.setStandardOutputFile(layout.supervisorLog());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // The commands of vantorel-sim. Each prints what went wrong on standard error and returns the

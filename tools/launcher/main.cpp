@@ -1,9 +1,8 @@
 // vantorel-sim: starts and stops a simulated FileMaker Server in a folder.
 //
-//   vantorel-sim start <folder> [--user NAME] [--password-stdin] [--churn-ms N] [--delay-ms N] [--watch-pid PID]
-//   vantorel-sim stop <folder>
-//   vantorel-sim reset <folder>
-//   vantorel-sim dialog <folder> allow|dismiss|refuse
+//   vantorel-sim start <folder> [--user NAME] [--password-stdin] [--churn-ms N] [--delay-ms N] [--watch-pid
+//   PID] vantorel-sim stop <folder> vantorel-sim reset <folder> vantorel-sim dialog <folder>
+//   allow|dismiss|refuse
 //
 // Point the program at the simulation with VANTOREL_TOOLS_DIR=<folder>.
 
@@ -11,7 +10,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -26,14 +24,16 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addPositionalArgument(u"command"_s, u"start, stop, reset or dialog"_s);
     parser.addPositionalArgument(u"folder"_s, u"The simulation folder, used as VANTOREL_TOOLS_DIR."_s);
-    const QCommandLineOption user(u"user"_s, u"The admin account's name (default admin)."_s, u"name"_s, u"admin"_s);
-    const QCommandLineOption passwordStdin(u"password-stdin"_s,
-                                           u"Read the admin password from standard input instead of choosing one."_s);
-    const QCommandLineOption churn(u"churn-ms"_s, u"Mean time between clients coming and going; 0 keeps them."_s,
-                                   u"ms"_s, u"6000"_s);
-    const QCommandLineOption delay(u"delay-ms"_s, u"How long each fmsadmin command takes."_s, u"ms"_s, u"0"_s);
-    const QCommandLineOption watchPid(u"watch-pid"_s, u"Stop the simulation when this process ends."_s, u"pid"_s,
-                                      u"0"_s);
+    const QCommandLineOption user(u"user"_s, u"The admin account's name (default admin)."_s, u"name"_s,
+                                  u"admin"_s);
+    const QCommandLineOption passwordStdin(
+        u"password-stdin"_s, u"Read the admin password from standard input instead of choosing one."_s);
+    const QCommandLineOption churn(
+        u"churn-ms"_s, u"Mean time between clients coming and going; 0 keeps them."_s, u"ms"_s, u"6000"_s);
+    const QCommandLineOption delay(u"delay-ms"_s, u"How long each fmsadmin command takes."_s, u"ms"_s,
+                                   u"0"_s);
+    const QCommandLineOption watchPid(u"watch-pid"_s, u"Stop the simulation when this process ends."_s,
+                                      u"pid"_s, u"0"_s);
     parser.addOptions({user, passwordStdin, churn, delay, watchPid});
     parser.process(app);
 

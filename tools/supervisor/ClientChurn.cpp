@@ -35,8 +35,9 @@ void ClientChurn::step()
     const QList<SimClient>& connected = m_server.clients();
     QList<SimClient> away;
     for (const SimClient& candidate : sampleClients()) {
-        const bool present = std::any_of(connected.cbegin(), connected.cend(),
-                                         [&](const SimClient& client) { return client.user == candidate.user; });
+        const bool present = std::any_of(connected.cbegin(), connected.cend(), [&](const SimClient& client) {
+            return client.user == candidate.user;
+        });
         if (!present)
             away << candidate;
     }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QProcess>
 #include <QSet>
-
 #include <map>
 #include <memory>
 

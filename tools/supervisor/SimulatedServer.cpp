@@ -62,15 +62,15 @@ CommandReply SimulatedServer::runFmsadmin(const FmsadminRequest& request)
     if (!m_serviceUp)
         return fmsadminError(FmsadminError::hostUnreachable);
     // fmsadmin reaches the server through the Admin Server; only starting that one works without it.
-    const bool startsAdminServer =
-        command.kind == Kind::Component && command.verb == u"START"_s && command.component->id == adminServerId;
+    const bool startsAdminServer = command.kind == Kind::Component && command.verb == u"START"_s &&
+                                   command.component->id == adminServerId;
     if (!m_components.value(adminServerId).running && !startsAdminServer)
         return fmsadminError(FmsadminError::hostUnreachable);
     if (!credentialsMatch(request))
         return fmsadminError(FmsadminError::invalidAccount);
 
-    const bool needsDatabaseServer =
-        command.kind == Kind::ListClients || command.kind == Kind::ListFiles || command.kind == Kind::Disconnect;
+    const bool needsDatabaseServer = command.kind == Kind::ListClients || command.kind == Kind::ListFiles ||
+                                     command.kind == Kind::Disconnect;
     if (needsDatabaseServer && !m_serverRunning)
         return fmsadminError(FmsadminError::hostUnreachable);
 

@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QSaveFile>
-
 #include <cerrno>
 #include <csignal>
 
@@ -173,7 +172,8 @@ void Supervisor::appendJournal(const QJsonObject& entry) const
 void Supervisor::watch()
 {
     // Nothing may outlive the test or script that started the simulation, nor its folder.
-    const bool watchedGone = m_options.watchPid > 0 && ::kill(pid_t(m_options.watchPid), 0) != 0 && errno == ESRCH;
+    const bool watchedGone =
+        m_options.watchPid > 0 && ::kill(pid_t(m_options.watchPid), 0) != 0 && errno == ESRCH;
     if (watchedGone || !QFileInfo::exists(m_layout.stateDir()))
         shutDown();
 }

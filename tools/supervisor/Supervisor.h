@@ -7,7 +7,6 @@
 #include <QLocalServer>
 #include <QPointer>
 #include <QTimer>
-
 #include <functional>
 
 class ClientChurn;
@@ -17,8 +16,8 @@ class QLocalSocket;
 struct SupervisorOptions {
     QString folder;
     QString user = QStringLiteral("admin");
-    int churnMs = 0;    // 0: clients stay as they are
-    int delayMs = 0;    // how long each command takes before it answers
+    int churnMs = 0;     // 0: clients stay as they are
+    int delayMs = 0;     // how long each command takes before it answers
     qint64 watchPid = 0; // end the simulation when this process ends; 0: watch none
 };
 
@@ -39,7 +38,8 @@ private:
     void handle(QLocalSocket* socket, const QJsonObject& request);
     // Runs `change` after the configured delay, then brings processes and the state file in line
     // and answers with the reply.
-    void runChange(QLocalSocket* socket, QJsonObject journalEntry, const std::function<CommandReply()>& change);
+    void runChange(QLocalSocket* socket, QJsonObject journalEntry,
+                   const std::function<CommandReply()>& change);
     void settle();
     void saveState() const;
     void appendJournal(const QJsonObject& entry) const;

@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +18,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addPositionalArgument(u"folder"_s, u"The simulation folder."_s);
     const QCommandLineOption user(u"user"_s, u"The admin account's name."_s, u"name"_s, u"admin"_s);
-    const QCommandLineOption churn(u"churn-ms"_s, u"Mean time between client arrivals and departures."_s, u"ms"_s, u"0"_s);
+    const QCommandLineOption churn(u"churn-ms"_s, u"Mean time between client arrivals and departures."_s,
+                                   u"ms"_s, u"0"_s);
     const QCommandLineOption delay(u"delay-ms"_s, u"How long each command takes."_s, u"ms"_s, u"0"_s);
     const QCommandLineOption watchPid(u"watch-pid"_s, u"End when this process ends."_s, u"pid"_s, u"0"_s);
     parser.addOptions({user, churn, delay, watchPid});
