@@ -46,7 +46,9 @@ public:
     {
         if (bytes.isEmpty())
             return;
-        m_text += m_decoder(bytes);
+        // Appending a decoded piece grows the text geometrically; decoding straight into it with
+        // += would reserve the exact size each time and copy the whole text on every read.
+        m_text.append(m_decoder.decode(bytes));
         m_tail = QByteArray(m_tail + bytes).right(4);
     }
     // The whole stream, or nothing when any of it was not UTF-8 (an unfinished last sequence
