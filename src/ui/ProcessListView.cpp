@@ -158,7 +158,11 @@ void ProcessListView::render()
                                                ? namedColor(NamedColor::red, this->palette())
                                                : secondaryColor(this->palette()));
     m_message->setPalette(palette);
-    setFixedHeight(layout()->totalHeightForWidth(sheetWidth));
+    // The height follows the content: the message may take a second line.
+    QLayout* column = layout();
+    const int height =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth) : column->totalSizeHint().height();
+    setFixedHeight(qMax(height, column->totalMinimumSize().height()));
 }
 
 void ProcessListView::confirm(const ServerProcess& process, const QString& verb)

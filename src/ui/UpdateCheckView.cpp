@@ -153,15 +153,17 @@ void UpdateCheckView::render()
         return;
     }
     if (m_content) {
+        // Nothing in the content reacts to input, so it can go at once.
         m_column->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
+        delete m_content;
     }
     m_progressBar = nullptr;
     m_percent = nullptr;
     m_content = buildContent(state);
     m_content->setObjectName(u"updateContent"_s);
     m_column->insertWidget(0, m_content);
+    // Shown now rather than when the event loop next runs, so that the height below counts them.
+    m_content->show();
     buildButtons(state.kind());
     m_shownKind = state.kind();
     fitHeight();
@@ -261,6 +263,7 @@ void UpdateCheckView::buildButtons(UpdateCheckState::Kind kind)
         const UpdateSheetAction action = spec.action;
         connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
         m_buttonRow->addWidget(button);
+        button->show();
         m_buttons.append({spec.action, button});
         if (spec.isDefault)
             defaultButton = button;
@@ -295,5 +298,7 @@ void UpdateCheckView::run(UpdateSheetAction action)
 
 void UpdateCheckView::fitHeight()
 {
-    setFixedHeight(m_column->totalHeightForWidth(sheetWidth));
+    const int height = m_column->hasHeightForWidth() ? m_column->totalHeightForWidth(sheetWidth)
+                                                     : m_column->totalSizeHint().height();
+    setFixedHeight(qMax(height, m_column->totalMinimumSize().height()));
 }

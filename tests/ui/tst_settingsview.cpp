@@ -1,0 +1,285 @@
+// The settings sheet driven for real: every edit reaches the owning object and its store at once,
+// the default path, the password field and its store, and where the focus rests.
+
+#include "AppDelegate.h"
+#include "Appearance.h"
+#include "KeychainHelper.h"
+#include "PasswordField.h"
+#include "ServerController.h"
+#include "SettingsView.h"
+#include "TestSupport.h"
+#include "UiStandIns.h"
+#include "UpdateChecker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Types `text` as key presses; unlike QTest::keyClicks, letters outside ASCII work too.
+void type(QWidget* field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QVariant stored(const QString& key)
+{
+    return QSettings().value(key);
+}
+
+// The sheet over a window, on stand-in tools.
+struct Sheet {
+    UiStandIns standIns;
+    std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
+    ServerController& controller = delegate->controller();
+    QWidget window;
+    SettingsView* view = nullptr;
+
+    Sheet()
+    {
+        window.resize(480, 600);
+        window.show();
+        open();
+    }
+
+    void open()
+    {
+        view = new SettingsView(controller, delegate->updateChecker(), *delegate, &window);
+        view->open();
+    }
+
+    template <typename T>
+    T* find(const QString& name) const
+    {
+        T* widget = view->findChild<T*>(name);
+        if (!widget)
+            qFatal("no %s", qPrintable(name));
+        return widget;
+    }
+
+    void showTab(int index) const
+    {
+        QTabBar* bar = view->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    // Types `text` one key at a time, checking after each key that `check` holds for what has been
+    // typed so far.
+    template <typename Check>
+    static void typeCheckingEachKey(QWidget* field, const QString& text, Check check)
+    {
+        for (int i = 0; i < text.size(); ++i) {
+            type(field, text.mid(i, 1));
+            check(text.left(i + 1));
+        }
+    }
+};
+
+} // namespace
+
+class TestSettingsView : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+
+private Q_SLOTS:
+    void initTestCase() { useTestApplicationSettings(m_settingsDir); }
+    void init() { resetTestSettings(); }
+
+    void showsTheThreeTabs()
+    {
+        Sheet sheet;
+        QCOMPARE(sheet.view->size(), QSize(480, 380));
+        QTabWidget* tabs = sheet.view->tabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+                 (QStringList{u"General"_s, u"Server"_s, u"Options"_s}));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QComboBox* appearance = sheet.find<QComboBox>(u"appearanceMenu"_s);
+        QCOMPARE((QStringList{appearance->itemText(0), appearance->itemText(1), appearance->itemText(2)}),
+                 (QStringList{u"Light"_s, u"Dark"_s, u"System"_s}));
+        QCOMPARE(sheet.find<QCheckBox>(u"forceDisconnectBox"_s)->text(),
+                 u"Force disconnect clients immediately when stopping or restarting"_s);
+
+        // The store named is the one that really holds the password.
+        const QString notice = sheet.find<QLabel>(u"storeNotice"_s)->text();
+        QCOMPARE(notice, u"Stored securely in the "_s + KeychainHelper::storeName() + u'.');
+#ifdef Q_OS_MACOS
+        QCOMPARE(notice, u"Stored securely in the macOS Keychain."_s);
+#else
+        QVERIFY(!notice.contains(u"macOS"_s));
+#endif
+    }
+
+    void writesEachKeystrokeThrough()
+    {
+        Sheet sheet;
+        sheet.showTab(1);
+        QLineEdit* path = sheet.find<QLineEdit>(u"pathField"_s);
+        path->clear();
+        Sheet::typeCheckingEachKey(path, u"/opt/fms"_s, [&](const QString& typed) {
+            QCOMPARE(sheet.controller.fmsadminPath(), typed);
+            QCOMPARE(stored(u"fmsadminPath"_s).toString(), typed);
+        });
+        Sheet::typeCheckingEachKey(sheet.find<QLineEdit>(u"usernameField"_s), u"zoë"_s, [&](const QString& typed) {
+            QCOMPARE(stored(u"fmsadminUsername"_s).toString(), typed);
+        });
+        Sheet::typeCheckingEachKey(sheet.find<QLineEdit>(u"passwordField"_s), u"pw"_s, [&](const QString& typed) {
+            QCOMPARE(sheet.controller.password(), typed);
+        });
+        QVERIFY(!QSettings().allKeys().join(u' ').contains(u"pw"_s)); // never in the settings file
+
+        sheet.showTab(2);
+        QCheckBox* force = sheet.find<QCheckBox>(u"forceDisconnectBox"_s);
+        force->click();
+        QCOMPARE(stored(u"forceDisconnect"_s).toBool(), true);
+        QPlainTextEdit* message = sheet.find<QPlainTextEdit>(u"disconnectMessageEditor"_s);
+        Sheet::typeCheckingEachKey(message, u"Back at 9"_s, [&](const QString& typed) {
+            QCOMPARE(stored(u"disconnectMessage"_s).toString(), typed);
+        });
+
+        // Changes made elsewhere show in the open sheet.
+        sheet.controller.setUsername(u"admin"_s);
+        QCOMPARE(sheet.find<QLineEdit>(u"usernameField"_s)->text(), u"admin"_s);
+        sheet.controller.setDisconnectMessage(u"Bye"_s);
+        QCOMPARE(message->toPlainText(), u"Bye"_s);
+        QCOMPARE(stored(u"disconnectMessage"_s).toString(), u"Bye"_s);
+    }
+
+    void useAlwaysAssignsTheDefaultPath()
+    {
+        Sheet sheet;
+        sheet.showTab(1);
+        const QString defaultPath = sheet.controller.tools().defaultFmsadminPath();
+        QCOMPARE(sheet.find<QLabel>(u"defaultPathLabel"_s)->text(), u"Default: "_s + defaultPath);
+        sheet.controller.setFmsadminPath(u"/elsewhere/fmsadmin"_s);
+        QPushButton* use = sheet.find<QPushButton>(u"useDefaultButton"_s);
+        QCOMPARE(use->text(), u"Use"_s);
+        use->click();
+        QCOMPARE(sheet.find<QLineEdit>(u"pathField"_s)->text(), defaultPath);
+        QCOMPARE(stored(u"fmsadminPath"_s).toString(), defaultPath);
+
+        // Already the default: it is assigned and stored all the same.
+        QSettings().remove(u"fmsadminPath"_s);
+        QSignalSpy assigned(&sheet.controller, &ServerController::fmsadminPathChanged);
+        use->click();
+        QCOMPARE(assigned.size(), 1);
+        QCOMPARE(stored(u"fmsadminPath"_s).toString(), defaultPath);
+    }
+
+    void eyeButtonShowsThePasswordUntilTheSheetCloses()
+    {
+        Sheet sheet;
+        sheet.controller.setPassword(u"s3cret"_s);
+        sheet.showTab(1);
+        auto* field = sheet.find<PasswordField>(u"passwordField"_s);
+        QCOMPARE(field->text(), u"s3cret"_s);
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QToolButton* eye = nullptr;
+        for (QToolButton* button : field->findChildren<QToolButton*>()) {
+            if (button->defaultAction() == field->visibilityAction())
+                eye = button;
+        }
+        QVERIFY(eye);
+        QCOMPARE(field->visibilityAction()->text(), u"Show password"_s);
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QCOMPARE(field->visibilityAction()->text(), u"Hide password"_s);
+        QCOMPARE(sheet.controller.password(), u"s3cret"_s);
+
+        sheet.find<QPushButton>(u"doneButton"_s)->click();
+        QTRY_VERIFY(!sheet.view->isVisible());
+        sheet.open();
+        QCOMPARE(sheet.find<PasswordField>(u"passwordField"_s)->echoMode(), QLineEdit::Password);
+    }
+
+    void clearingThePasswordRemovesTheStoredItem()
+    {
+        if (!TestSupport::secretServiceAvailable()) {
+            if (TestSupport::keyringRequired())
+                QFAIL("no Secret Service answers, but CI always starts one");
+            QSKIP("no Secret Service on this session bus");
+        }
+        Sheet sheet;
+        sheet.showTab(1);
+        const QString service = sheet.controller.tools().credentialService;
+        sheet.controller.setPassword({}); // whatever an earlier test left in the store
+        auto* field = sheet.find<QLineEdit>(u"passwordField"_s);
+        QCOMPARE(field->text(), QString());
+        type(field, u"pässwort"_s);
+        QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), u"pässwort"_s);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(sheet.controller.password(), QString());
+        QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), QString());
+    }
+
+    void serverTabLeavesNoFieldFocused()
+    {
+        Sheet sheet;
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view));
+        QLineEdit* path = sheet.find<QLineEdit>(u"pathField"_s);
+        QVERIFY(!path->text().isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            sheet.showTab(1);
+            QTRY_VERIFY(path->isVisible());
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(!qobject_cast<QLineEdit*>(focus));
+            QVERIFY(!path->hasSelectedText());
+            // Leave a field focused with its text selected, then come back.
+            path->setFocus(Qt::TabFocusReason);
+            path->selectAll();
+            sheet.showTab(0);
+        }
+    }
+
+    void generalTabEditsTheDelegateAndTheChecker()
+    {
+        Sheet sheet;
+        QComboBox* appearance = sheet.find<QComboBox>(u"appearanceMenu"_s);
+        QCOMPARE(appearance->currentText(), u"System"_s);
+        appearance->setFocus();
+        appearance->activated(1); // as when the user picks "Dark"
+        QCOMPARE(sheet.delegate->appearance(), AppAppearance::dark);
+        QCOMPARE(stored(u"appAppearance"_s).toString(), u"dark"_s);
+        sheet.delegate->setAppearance(AppAppearance::system);
+        QCOMPARE(appearance->currentText(), u"System"_s);
+
+        QCheckBox* autoCheck = sheet.find<QCheckBox>(u"autoCheckBox"_s);
+        QCOMPARE(autoCheck->isChecked(), sheet.delegate->updateChecker().autoCheckOnLaunch());
+        const bool before = autoCheck->isChecked();
+        autoCheck->click();
+        QCOMPARE(sheet.delegate->updateChecker().autoCheckOnLaunch(), !before);
+        QCOMPARE(stored(u"autoCheckForUpdatesOnLaunch"_s).toBool(), !before);
+    }
+
+    void returnPressesDone()
+    {
+        Sheet sheet;
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view));
+        sheet.showTab(1);
+        sheet.find<QLineEdit>(u"usernameField"_s)->setFocus();
+        QTest::keyClick(sheet.find<QLineEdit>(u"usernameField"_s), Qt::Key_Return);
+        QTRY_VERIFY(!sheet.view->isVisible());
+        QCOMPARE(sheet.view->result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(TestSettingsView)
+#include "tst_settingsview.moc"
