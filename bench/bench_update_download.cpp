@@ -3,8 +3,6 @@
 #include "HttpsTestServer.h"
 #include "UpdateChecker.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,11 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,9 +28,8 @@ constexpr qint64 fileSize = 200LL * 1024 * 1024;
 
 struct Setup {
     QTemporaryDir folder;
-    TestCertificates certificates;
-    QThread serverThread;
-    HttpsTestServer* server = nullptr;
+    QSslCertificate authority;
+    QProcess server; // this program again, serving the file
     QString caFile;
     QUrl fileUrl;
 };
@@ -36,10 +37,11 @@ Setup* setup = nullptr;
 
 double curlSeconds = 0;
 double checkerSeconds = 0;
+QList<double> pairRatios; // curl's time over UpdateChecker's, for each pair of downloads run back to back
 qint64 peakGrowth = 0;
 
-// Resident memory in bytes, from /proc/self/status: VmRSS now, or VmHWM, the peak since the last reset.
-qint64 memoryKb(const char* field)
+// Resident memory in bytes from /proc/self/status: VmRSS, now, or VmHWM, the peak since the last reset.
+qint64 memoryBytes(const char* field)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
@@ -62,118 +64,179 @@ void removeDownload(const QString& path)
     QFile::remove(path);
 }
 
-void BM_Curl(benchmark::State& state)
+// Processor time in seconds used so far by this process, or by its waited-for children.
+double cpuSeconds(int who)
 {
-    const QString target = QDir(setup->folder.path()).filePath(u"curl.bin"_s);
-    for (auto _ : state) {
-        removeDownload(target);
-        QElapsedTimer timer;
-        timer.start();
-        QProcess curl;
-        curl.start(u"curl"_s, {u"--silent"_s, u"--show-error"_s, u"--fail"_s, u"--cacert"_s, setup->caFile,
-                               u"--output"_s, target, setup->fileUrl.toString()});
-        if (!curl.waitForFinished(-1) || curl.exitCode() != 0) {
-            state.SkipWithError(qPrintable(u"curl failed: "_s + QString::fromLocal8Bit(curl.readAllStandardError())));
-            return;
-        }
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        curlSeconds += seconds;
-        if (QFileInfo(target).size() != fileSize) {
-            state.SkipWithError("curl saved a file of the wrong size");
-            return;
-        }
-    }
-    removeDownload(target);
-    state.SetBytesProcessed(state.iterations() * fileSize);
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_UpdateChecker(benchmark::State& state)
+// Serves the file until standard input closes; prints the port on standard output once listening.
+// The server runs in a process of its own so that its work is counted against neither client.
+int serve(const QString& folder)
 {
-    const QString target = QDir(setup->folder.path()).filePath(u"checker.bin"_s);
-    UpdateConnection connection;
-    connection.extraCaCertificates = {setup->certificates.authority};
-    UpdateChecker checker(connection);
-    checker.setDestinationPicker([target](const QString&, const QString&, const QString&, auto answer) {
-        answer(target);
-    });
-    resetPeakMemory();
-    const qint64 baseline = memoryKb("VmRSS:");
-    for (auto _ : state) {
-        removeDownload(target);
-        QEventLoop loop;
-        QObject::connect(&checker, &UpdateChecker::stateChanged, &loop, [&] {
-            const auto kind = checker.state().kind();
-            if (kind == UpdateCheckState::Kind::downloaded || kind == UpdateCheckState::Kind::error)
-                loop.quit();
-        });
-        QElapsedTimer timer;
-        timer.start();
-        checker.downloadUpdate(setup->fileUrl.toString());
-        loop.exec();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(seconds);
-        checkerSeconds += seconds;
-        if (checker.state().kind() != UpdateCheckState::Kind::downloaded) {
-            state.SkipWithError(qPrintable(u"download failed: "_s + checker.state().message()));
-            return;
-        }
-        if (QFileInfo(target).size() != fileSize) {
-            state.SkipWithError("UpdateChecker saved a file of the wrong size");
-            return;
-        }
+    QString error;
+    const TestCertificates certificates = TestCertificates::generate(folder, &error);
+    if (!certificates.isValid()) {
+        std::fprintf(stderr, "cannot make test certificates: %s\n", qPrintable(error));
+        return 1;
     }
-    peakGrowth = std::max(peakGrowth, memoryKb("VmHWM:") - baseline);
+    HttpsTestServer server(certificates);
+    server.setResponse(u"/Vantorel-big.dmg"_s,
+                       TestResponse{{}, fileSize, 200, TestResponse::Ending::complete});
+    if (!server.listen()) {
+        std::fprintf(stderr, "the test server cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    std::printf("%d\n", server.url(u"/"_s).port());
+    std::fflush(stdout);
+    QSocketNotifier closed(0, QSocketNotifier::Read);
+    QObject::connect(&closed, &QSocketNotifier::activated, &closed, [] { QCoreApplication::quit(); });
+    return QCoreApplication::exec();
+}
+
+// One download with curl into `target`; returns the seconds it took, or a negative value on failure.
+double downloadWithCurl(const QString& target, QString* error)
+{
     removeDownload(target);
+    QElapsedTimer timer;
+    timer.start();
+    QProcess curl;
+    curl.start(u"curl"_s, {u"--silent"_s, u"--show-error"_s, u"--fail"_s, u"--max-time"_s, u"300"_s,
+                           u"--cacert"_s, setup->caFile, u"--output"_s, target, setup->fileUrl.toString()});
+    if (!curl.waitForFinished(-1) || curl.exitStatus() != QProcess::NormalExit || curl.exitCode() != 0) {
+        *error = u"curl failed: "_s + QString::fromLocal8Bit(curl.readAllStandardError());
+        return -1;
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (QFileInfo(target).size() != fileSize) {
+        *error = u"curl saved a file of the wrong size"_s;
+        return -1;
+    }
+    return seconds;
+}
+
+// One download with `checker` into `target`; returns the seconds it took, or a negative value on failure.
+double downloadWithChecker(UpdateChecker& checker, const QString& target, QString* error)
+{
+    removeDownload(target);
+    QEventLoop loop;
+    QObject::connect(&checker, &UpdateChecker::stateChanged, &loop, [&] {
+        const auto kind = checker.state().kind();
+        if (kind == UpdateCheckState::Kind::downloaded || kind == UpdateCheckState::Kind::error)
+            loop.quit();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    checker.downloadUpdate(setup->fileUrl.toString());
+    loop.exec();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (checker.state().kind() != UpdateCheckState::Kind::downloaded) {
+        *error = u"download failed: "_s + checker.state().message();
+        return -1;
+    }
+    if (QFileInfo(target).size() != fileSize) {
+        *error = u"UpdateChecker saved a file of the wrong size"_s;
+        return -1;
+    }
+    return seconds;
+}
+
+// Each iteration downloads the file once with curl and once with UpdateChecker, one after the other,
+// so that both meet the same load on the machine. The iteration time is UpdateChecker's.
+void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
+{
+    const QString curlTarget = QDir(setup->folder.path()).filePath(u"curl.bin"_s);
+    const QString checkerTarget = QDir(setup->folder.path()).filePath(u"checker.bin"_s);
+    UpdateConnection connection;
+    connection.extraCaCertificates = {setup->authority};
+    UpdateChecker checker(connection);
+    checker.setDestinationPicker([checkerTarget](const QString&, const QString&, const QString&,
+                                                 auto answer) { answer(checkerTarget); });
+
+    double curlCpu = 0;
+    double checkerCpu = 0;
+    resetPeakMemory();
+    const qint64 baseline = memoryBytes("VmRSS:");
+    for (auto _ : state) {
+        QString error;
+        const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
+        const double curl = downloadWithCurl(curlTarget, &error);
+        curlCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
+        removeDownload(curlTarget);
+        if (curl < 0) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        const double selfBefore = cpuSeconds(RUSAGE_SELF);
+        const double ours = downloadWithChecker(checker, checkerTarget, &error);
+        checkerCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
+        removeDownload(checkerTarget);
+        if (ours < 0) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        curlSeconds += curl;
+        checkerSeconds += ours;
+        pairRatios.append(curl / ours);
+        state.SetIterationTime(ours);
+    }
+    peakGrowth = memoryBytes("VmHWM:") - baseline;
+
+    const double megabytes = double(fileSize) * double(state.iterations()) / (1024 * 1024);
     state.SetBytesProcessed(state.iterations() * fileSize);
+    state.counters["curl_MBps"] = megabytes / curlSeconds;
+    state.counters["checker_MBps"] = megabytes / checkerSeconds;
+    state.counters["curl_cpu_s"] = curlCpu / double(state.iterations());
+    state.counters["checker_cpu_s"] = checkerCpu / double(state.iterations());
     state.counters["peak_growth_MB"] = double(peakGrowth) / (1024 * 1024);
 }
 
 } // namespace
 
-// Each runs the same number of times, alternately warm; the sums give the ratio.
-BENCHMARK(BM_Curl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpdateChecker)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateDownloadAgainstCurl)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0)
+        return serve(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
 
     Setup s;
     setup = &s;
-    QString error;
-    s.certificates = TestCertificates::generate(s.folder.path(), &error);
-    if (!s.certificates.isValid()) {
-        std::fprintf(stderr, "cannot make test certificates: %s\n", qPrintable(error));
+    s.server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    s.server.start(QCoreApplication::applicationFilePath(), {u"--serve"_s, s.folder.path()});
+    if (!s.server.waitForReadyRead(60000)) {
+        std::fprintf(stderr, "the test server did not start\n");
         return 1;
     }
+    const int port = s.server.readLine().trimmed().toInt();
     s.caFile = QDir(s.folder.path()).filePath(u"ca.pem"_s);
-
-    // The server runs on a thread of its own, as a real server would not share the client's thread.
-    s.server = new HttpsTestServer(s.certificates);
-    s.server->setResponse(u"/Vantorel-big.dmg"_s, TestResponse{{}, fileSize, 200, TestResponse::Ending::complete});
-    s.server->moveToThread(&s.serverThread);
-    QObject::connect(&s.serverThread, &QThread::finished, s.server, &QObject::deleteLater);
-    s.serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(s.server, [&] { listening = s.server->listen(); }, Qt::BlockingQueuedConnection);
-    if (!listening) {
-        std::fprintf(stderr, "the test server cannot listen on 127.0.0.1\n");
-        return 1;
-    }
-    s.fileUrl = s.server->url(u"/Vantorel-big.dmg"_s);
+    s.authority = QSslCertificate::fromPath(s.caFile).value(0);
+    s.fileUrl = QUrl(u"https://127.0.0.1:%1/Vantorel-big.dmg"_s.arg(port));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    if (curlSeconds > 0 && checkerSeconds > 0) {
-        const double ratio = curlSeconds / checkerSeconds; // throughput is the inverse of time
-        std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.80)\n", ratio);
+    if (!pairRatios.isEmpty()) {
+        // Throughput is the inverse of time. The median of the pairs is the figure: each pair meets
+        // the same load on the machine, and a burst of other work spoils one pair, not the result.
+        std::sort(pairRatios.begin(), pairRatios.end());
+        const qsizetype middle = pairRatios.size() / 2;
+        const double median = pairRatios.size() % 2 ? pairRatios.at(middle)
+                                                    : (pairRatios.at(middle - 1) + pairRatios.at(middle)) / 2;
+        std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.80; median of %lld "
+                    "pairs from %.2f to %.2f; all downloads together %.2f)\n",
+                    median, qlonglong(pairRatios.size()), pairRatios.first(), pairRatios.last(),
+                    curlSeconds / checkerSeconds);
         std::printf("update download peak memory growth: %.1f MB (goal < 32 MB)\n",
                     double(peakGrowth) / (1024 * 1024));
     }
-    s.serverThread.quit();
-    s.serverThread.wait();
+    s.server.closeWriteChannel();
+    if (!s.server.waitForFinished(10000))
+        s.server.kill();
     return 0;
 }

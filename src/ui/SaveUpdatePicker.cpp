@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 
-QFileDialog* SaveUpdatePicker::ask(const QString& title, const QString& suggestedName, const QString& startFolder,
+QFileDialog* SaveUpdatePicker::ask(const QString& title, const QString& suggestedName,
+                                   const QString& startFolder,
                                    std::function<void(const QString& path)> answer)
 {
     auto* dialog = new QFileDialog(nullptr, title);
@@ -18,7 +19,8 @@ QFileDialog* SaveUpdatePicker::ask(const QString& title, const QString& suggeste
         dialog->selectFile(suggestedName);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer = std::move(answer)](int result) {
         const QStringList chosen = dialog->selectedFiles();
-        answer(result == QDialog::Accepted && !chosen.isEmpty() ? QDir::cleanPath(chosen.first()) : QString());
+        answer(result == QDialog::Accepted && !chosen.isEmpty() ? QDir::cleanPath(chosen.first())
+                                                                : QString());
     });
     dialog->show();
     return dialog;

@@ -8,7 +8,8 @@ QString networkFailureText(const QNetworkReply& reply)
 {
     // The update checker never aborts a request whose outcome it still wants, so a cancelled one was
     // stopped by the network layer's transfer time-out, which Qt reports as "Operation canceled".
-    if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
+    if (reply.error() == QNetworkReply::OperationCanceledError ||
+        reply.error() == QNetworkReply::TimeoutError)
         return u"The request timed out."_s;
     return reply.errorString();
 }

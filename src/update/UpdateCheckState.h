@@ -35,7 +35,10 @@ public:
 
     // Same case, and: the same text (upToDate, error), the same versionNumber (available; the
     // other fields of the document do not count), the same progress, the same file.
-    friend bool operator==(const UpdateCheckState& a, const UpdateCheckState& b) { return a.m_value == b.m_value; }
+    friend bool operator==(const UpdateCheckState& a, const UpdateCheckState& b)
+    {
+        return a.m_value == b.m_value;
+    }
 
 private:
     struct UpToDate {
@@ -44,7 +47,10 @@ private:
     };
     struct Available {
         VersionInfo info;
-        bool operator==(const Available& other) const { return info.versionNumber == other.info.versionNumber; }
+        bool operator==(const Available& other) const
+        {
+            return info.versionNumber == other.info.versionNumber;
+        }
     };
     struct Error {
         QString message;
@@ -67,7 +73,10 @@ private:
     // The alternatives are in the order of Kind.
     using Value = std::variant<UpToDate, Available, Error, Downloading, Downloaded, Idle, Checking>;
 
-    explicit UpdateCheckState(Value value) : m_value(std::move(value)) {}
+    explicit UpdateCheckState(Value value)
+        : m_value(std::move(value))
+    {
+    }
 
     Value m_value = Idle{};
 };

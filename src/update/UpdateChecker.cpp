@@ -91,9 +91,12 @@ void UpdateChecker::fetchLatestVersionInfo(FetchHandler handler)
 {
     if (!isHttps(m_connection.versionURL)) {
         // Reported later, like every other outcome of a fetch.
-        QMetaObject::invokeMethod(this, [handler] {
-            handler(std::nullopt, u"The address of the update information is not an HTTPS address."_s);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [handler] {
+                handler(std::nullopt, u"The address of the update information is not an HTTPS address."_s);
+            },
+            Qt::QueuedConnection);
         return;
     }
     QNetworkReply* reply = m_network->get(m_connection.requestFor(m_connection.versionURL));

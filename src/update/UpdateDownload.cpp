@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 readBufferSize = 4 * 1024 * 1024;
+constexpr qint64 readBufferSize = 1024 * 1024;
+constexpr qint64 writeBufferSize = 64 * 1024;
 
 QString couldNotSave(const QString& reason)
 {
@@ -24,6 +25,7 @@ QString couldNotSave(const QString& reason)
 UpdateDownload::UpdateDownload(const QString& destination, QObject* parent)
     : QObject(parent)
     , m_file(destination)
+    , m_buffer(writeBufferSize, Qt::Uninitialized)
 {
     // Never write straight into the destination: a failed transfer must not leave half a file there.
     m_file.setDirectWriteFallback(false);
@@ -71,14 +73,23 @@ void UpdateDownload::cancel()
 
 void UpdateDownload::writeAvailable()
 {
-    if (m_done || !m_reply || m_reply->bytesAvailable() == 0)
+    if (m_done || !m_reply)
         return;
-    const QByteArray chunk = m_reply->readAll();
-    if (m_file.write(chunk) != chunk.size()) {
-        fail(couldNotSave(m_file.errorString()));
-        return;
+    qint64 arrived = 0;
+    while (m_reply->bytesAvailable() > 0) {
+        // Through one buffer kept for the whole download, rather than a fresh allocation per piece.
+        const qint64 size = m_reply->read(m_buffer.data(), m_buffer.size());
+        if (size <= 0)
+            break;
+        if (m_file.write(m_buffer.constData(), size) != size) {
+            fail(couldNotSave(m_file.errorString()));
+            return;
+        }
+        arrived += size;
     }
-    m_written += chunk.size();
+    if (arrived == 0)
+        return;
+    m_written += arrived;
     // Reported for every piece written (Qt's own progress signal skips pieces that come close
     // together, which could leave a stalled transfer showing less than it has). Without a length
     // from the server there is no fraction to show.

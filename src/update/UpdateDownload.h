@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QSaveFile>
@@ -40,6 +41,7 @@ private:
     void fail(const QString& message);
 
     QSaveFile m_file;
+    QByteArray m_buffer;
     QPointer<QNetworkReply> m_reply;
     qint64 m_written = 0;
     bool m_done = false;

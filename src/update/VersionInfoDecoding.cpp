@@ -124,8 +124,8 @@ std::optional<VersionInfo> decodeVersionInfo(const QByteArray& json, QString* er
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failWith(u"it is not valid JSON (%1 at offset %2)"_s.arg(parseError.errorString())
-                            .arg(parseError.offset));
+        return failWith(
+            u"it is not valid JSON (%1 at offset %2)"_s.arg(parseError.errorString()).arg(parseError.offset));
     if (!document.isObject())
         return failWith(u"it is not a JSON object"_s);
 

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 chunkSize = 256 * 1024;
+constexpr qint64 chunkSize = 64 * 1024; // below the C library's threshold for mapping fresh pages
 constexpr qint64 maxQueued = 1024 * 1024;
 
 // The bytes of a generated body, repeated every chunkSize bytes.
@@ -139,11 +139,12 @@ void HttpsTestServer::pump(QSslSocket* socket)
         return;
     Connection& connection = *open;
     // Queue only a little at a time, so that a large body never sits in memory.
-    while (connection.sent < connection.toSend
-           && socket->encryptedBytesToWrite() + socket->bytesToWrite() < maxQueued) {
+    while (connection.sent < connection.toSend &&
+           socket->encryptedBytesToWrite() + socket->bytesToWrite() < maxQueued) {
         const qint64 size = std::min(connection.toSend - connection.sent, chunkSize);
-        socket->write(connection.answer.generatedSize >= 0 ? generatedChunk().left(size)
-                                                           : connection.answer.body.mid(connection.sent, size));
+        socket->write(connection.answer.generatedSize >= 0
+                          ? generatedChunk().left(size)
+                          : connection.answer.body.mid(connection.sent, size));
         connection.sent += size;
     }
     if (connection.sent < connection.toSend)

@@ -14,10 +14,10 @@ bool runOpenssl(const QString& folder, const QStringList& arguments, QString* er
     openssl.setWorkingDirectory(folder);
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(u"openssl"_s, arguments);
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit
-        || openssl.exitCode() != 0) {
-        *error = u"openssl "_s + arguments.join(u' ') + u": "_s + openssl.errorString() + u'\n'
-                 + QString::fromLocal8Bit(openssl.readAll());
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0) {
+        *error = u"openssl "_s + arguments.join(u' ') + u": "_s + openssl.errorString() + u'\n' +
+                 QString::fromLocal8Bit(openssl.readAll());
         return false;
     }
     return true;
@@ -49,22 +49,22 @@ TestCertificates TestCertificates::generate(const QString& folder, QString* erro
                                u"-nodes"_s};
     const bool made =
         runOpenssl(folder,
-                   QStringList{u"req"_s, u"-x509"_s} + ecKey
-                       + QStringList{u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s, u"-days"_s, u"2"_s,
-                                     u"-subj"_s, u"/CN=Vantorel Test Authority"_s, u"-addext"_s,
-                                     u"basicConstraints=critical,CA:TRUE"_s, u"-addext"_s,
-                                     u"keyUsage=critical,keyCertSign,cRLSign"_s},
-                   error)
-        && runOpenssl(folder,
-                      QStringList{u"req"_s} + ecKey
-                          + QStringList{u"-keyout"_s, u"server.key"_s, u"-out"_s, u"server.csr"_s, u"-subj"_s,
-                                        u"/CN=127.0.0.1"_s},
-                      error)
-        && runOpenssl(folder,
-                      {u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s,
-                       u"ca.key"_s, u"-set_serial"_s, u"2"_s, u"-days"_s, u"2"_s, u"-extfile"_s,
-                       u"server.ext"_s, u"-out"_s, u"server.pem"_s},
-                      error);
+                   QStringList{u"req"_s, u"-x509"_s} + ecKey +
+                       QStringList{u"-keyout"_s, u"ca.key"_s, u"-out"_s, u"ca.pem"_s, u"-days"_s, u"2"_s,
+                                   u"-subj"_s, u"/CN=Vantorel Test Authority"_s, u"-addext"_s,
+                                   u"basicConstraints=critical,CA:TRUE"_s, u"-addext"_s,
+                                   u"keyUsage=critical,keyCertSign,cRLSign"_s},
+                   error) &&
+        runOpenssl(folder,
+                   QStringList{u"req"_s} + ecKey +
+                       QStringList{u"-keyout"_s, u"server.key"_s, u"-out"_s, u"server.csr"_s, u"-subj"_s,
+                                   u"/CN=127.0.0.1"_s},
+                   error) &&
+        runOpenssl(folder,
+                   {u"x509"_s, u"-req"_s, u"-in"_s, u"server.csr"_s, u"-CA"_s, u"ca.pem"_s, u"-CAkey"_s,
+                    u"ca.key"_s, u"-set_serial"_s, u"2"_s, u"-days"_s, u"2"_s, u"-extfile"_s, u"server.ext"_s,
+                    u"-out"_s, u"server.pem"_s},
+                   error);
     if (!made)
         return TestCertificates();
 

@@ -2,7 +2,6 @@
 // for the run and trusted only by the checkers that are told to.
 #include "AutoCheckSetting.h"
 #include "HttpsTestServer.h"
-#include "ReleaseInfo.h"
 #include "TestSupport.h"
 #include "UpdateChecker.h"
 #include "UpdateStateText.h"
@@ -149,7 +148,9 @@ void TestUpdateChecker::checks_data()
     newer.versionNumber = 10301;
     VersionInfo muchNewer;
     muchNewer.versionNumber = 20000;
-    const auto document = [](const QByteArray& body) { return TestResponse{body, -1, 200, Ending::complete}; };
+    const auto document = [](const QByteArray& body) {
+        return TestResponse{body, -1, 200, Ending::complete};
+    };
     const QByteArray minimal = versionDocument("10400");
     QByteArray noMinSysReq = minimal;
     noMinSysReq.replace(R"("minSysReq": "macOS 13",)", "");
@@ -161,12 +162,15 @@ void TestUpdateChecker::checks_data()
 
     QTest::newRow("this release") << document(versionDocument("10300")) << true
                                   << UpdateCheckState::upToDate(u"1.3.0"_s);
-    QTest::newRow("next release") << document(versionDocument("10301")) << true << UpdateCheckState::available(newer);
+    QTest::newRow("next release") << document(versionDocument("10301")) << true
+                                  << UpdateCheckState::available(newer);
     QTest::newRow("extra keys") << document(extraKeys.replace("10400", "20000")) << true
                                 << UpdateCheckState::available(muchNewer);
-    QTest::newRow("empty release notes") << document(noNotes) << true << UpdateCheckState::available(muchNewer);
-    QTest::newRow("minSysReq missing") << document(noMinSysReq) << true
-                                       << UpdateCheckState::error(unreadable + u"\"minSysReq\" is missing."_s);
+    QTest::newRow("empty release notes")
+        << document(noNotes) << true << UpdateCheckState::available(muchNewer);
+    QTest::newRow("minSysReq missing")
+        << document(noMinSysReq) << true
+        << UpdateCheckState::error(unreadable + u"\"minSysReq\" is missing."_s);
     QTest::newRow("versionNumber as a string")
         << document(versionDocument(R"("10400")")) << true
         << UpdateCheckState::error(unreadable + u"\"versionNumber\" is not a number."_s);
@@ -176,8 +180,8 @@ void TestUpdateChecker::checks_data()
     QTest::newRow("server error page")
         << TestResponse{"<html>Service Unavailable</html>", -1, 503, Ending::complete} << true
         << UpdateCheckState::error(u"Error transferring"_s);
-    QTest::newRow("untrusted certificate") << document(minimal) << false
-                                           << UpdateCheckState::error(u"SSL handshake failed"_s);
+    QTest::newRow("untrusted certificate")
+        << document(minimal) << false << UpdateCheckState::error(u"SSL handshake failed"_s);
     QTest::newRow("server goes silent") << TestResponse{minimal, -1, 200, Ending::stallHalfway} << true
                                         << UpdateCheckState::error(u"The request timed out."_s);
 }
@@ -198,7 +202,8 @@ void TestUpdateChecker::checks()
     QTRY_VERIFY_WITH_TIMEOUT(manual.state().kind() != Kind::checking, TestSupport::scaledTimeout(10000));
     if (expected.kind() == Kind::error) {
         QCOMPARE(manual.state().kind(), Kind::error);
-        QVERIFY2(manual.state().message().startsWith(expected.message()), qPrintable(manual.state().message()));
+        QVERIFY2(manual.state().message().startsWith(expected.message()),
+                 qPrintable(manual.state().message()));
     } else {
         QCOMPARE(manual.state(), expected);
     }
@@ -249,7 +254,7 @@ void TestUpdateChecker::autoCheckSetting()
 {
     {
         UpdateChecker checker(connectionFor(u"/unused"_s));
-        QVERIFY(checker.autoCheckOnLaunch()); // nothing stored yet
+        QVERIFY(checker.autoCheckOnLaunch());                    // nothing stored yet
         QVERIFY(!QSettings().contains(AutoCheckSetting::key())); // and nothing written by reading
 
         QSignalSpy changes(&checker, &UpdateChecker::autoCheckOnLaunchChanged);
@@ -293,7 +298,8 @@ void TestUpdateChecker::invalidLinks()
 
 void TestUpdateChecker::askedForDestination()
 {
-    m_server->setResponse(u"/version.json"_s, TestResponse{versionDocument("20000"), -1, 200, Ending::complete});
+    m_server->setResponse(u"/version.json"_s,
+                          TestResponse{versionDocument("20000"), -1, 200, Ending::complete});
     const int requestsBefore = m_server->requestCount();
     auto checker = downloader(QString()); // the user cancels the dialog
     checker->checkForUpdates();
@@ -340,7 +346,8 @@ void TestUpdateChecker::downloads()
     auto checker = downloader(destination);
     ChangeLog log(*checker);
     checker->downloadUpdate(m_server->url(path).toString());
-    QTRY_COMPARE_WITH_TIMEOUT(checker->state().kind() == Kind::downloaded || checker->state().kind() == Kind::error,
+    QTRY_COMPARE_WITH_TIMEOUT(checker->state().kind() == Kind::downloaded ||
+                                  checker->state().kind() == Kind::error,
                               true, TestSupport::scaledTimeout(20000));
     QCOMPARE(checker->state(), UpdateCheckState::downloaded(QUrl::fromLocalFile(destination)));
 
@@ -381,8 +388,10 @@ void TestUpdateChecker::failedDownloads_data()
                                         << QString() << false << u"The request timed out."_s;
     QTest::newRow("not found") << TestResponse{"<html>Not Found</html>", -1, 404, Ending::complete} << true
                                << QString() << true << u"Error transferring"_s;
-    QTest::newRow("untrusted certificate") << whole << false << QString() << false << u"SSL handshake failed"_s;
-    QTest::newRow("folder gone") << whole << true << u"gone"_s << false << u"Could not save the downloaded file: "_s;
+    QTest::newRow("untrusted certificate")
+        << whole << false << QString() << false << u"SSL handshake failed"_s;
+    QTest::newRow("folder gone") << whole << true << u"gone"_s << false
+                                 << u"Could not save the downloaded file: "_s;
 }
 
 void TestUpdateChecker::failedDownloads()
@@ -447,8 +456,9 @@ void TestUpdateChecker::secondDownloadReusesConnection()
     ChangeLog log(*checker);
     for (qsizetype round = 1; round <= 2; ++round) {
         checker->downloadUpdate(server.url(u"/again.dmg"_s).toString());
-        QTRY_COMPARE_WITH_TIMEOUT(log.states.count(UpdateCheckState::downloaded(QUrl::fromLocalFile(destination))),
-                                  round, TestSupport::scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            log.states.count(UpdateCheckState::downloaded(QUrl::fromLocalFile(destination))), round,
+            TestSupport::scaledTimeout(10000));
     }
     QCOMPARE(server.requestCount(), 2);
     QCOMPARE(server.connectionCount(), 1);

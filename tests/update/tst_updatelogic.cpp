@@ -47,9 +47,10 @@ QByteArray document(const QByteArray& field = {}, const QByteArray& replacement 
 void TestUpdateLogic::decodesTheFullDocument()
 {
     QString error;
-    const auto info = decodeVersionInfo(
-        document(R"("download": {)", R"("future": {"x": [1, null]}, "download": {"win": "https://x/y.exe", )"),
-        &error);
+    const auto info =
+        decodeVersionInfo(document(R"("download": {)",
+                                   R"("future": {"x": [1, null]}, "download": {"win": "https://x/y.exe", )"),
+                          &error);
     QVERIFY2(info, qPrintable(error));
     QCOMPARE(info->versionNumber, 10400);
     QCOMPARE(info->versionText, u"1.4.0"_s);
@@ -79,17 +80,18 @@ void TestUpdateLogic::decodingFaults_data()
                                       << u"\"download\" is missing"_s;
     QTest::newRow("missing mac") << document(R"("mac")", R"("win")") << u"\"download.mac\" is missing"_s;
     QTest::newRow("null date") << document(R"("March 3, 2025")", "null") << u"\"date\" is null"_s;
-    QTest::newRow("number as text")
-        << document(R"("versionText": "1.4.0")", R"("versionText": 140)") << u"\"versionText\" is not a string"_s;
+    QTest::newRow("number as text") << document(R"("versionText": "1.4.0")", R"("versionText": 140)")
+                                    << u"\"versionText\" is not a string"_s;
     QTest::newRow("versionNumber as a string")
         << document("10400", R"("10400")") << u"\"versionNumber\" is not a number"_s;
     QTest::newRow("versionNumber with a fraction")
         << document("10400", "10400.5") << u"\"versionNumber\" is not a whole number"_s;
     QTest::newRow("versionNumber beyond 64 bits")
         << document("10400", "9223372036854775808") << u"\"versionNumber\" is out of range"_s;
-    QTest::newRow("versionNumber true") << document("10400", "true") << u"\"versionNumber\" is not a number"_s;
-    QTest::newRow("notes as text")
-        << document(R"(["Faster refresh", "Fixes"])", R"("Fixes")") << u"\"releaseNotes\" is not a list"_s;
+    QTest::newRow("versionNumber true")
+        << document("10400", "true") << u"\"versionNumber\" is not a number"_s;
+    QTest::newRow("notes as text") << document(R"(["Faster refresh", "Fixes"])", R"("Fixes")")
+                                   << u"\"releaseNotes\" is not a list"_s;
     QTest::newRow("a note that is a number")
         << document(R"(["Faster refresh", "Fixes"])", R"(["Fixes", 2])")
         << u"\"releaseNotes\" has an entry that is not a string (entry 2)"_s;
@@ -157,7 +159,8 @@ void TestUpdateLogic::stateEquality_data()
     QTest::newRow("other number") << S::available(first) << S::available(otherNumber) << false;
     QTest::newRow("same message") << S::error(u"x"_s) << S::error(u"x"_s) << true;
     QTest::newRow("other message") << S::error(u"x"_s) << S::error(u"y"_s) << false;
-    QTest::newRow("error and up to date, same text") << S::error(u"1.3.0"_s) << S::upToDate(u"1.3.0"_s) << false;
+    QTest::newRow("error and up to date, same text")
+        << S::error(u"1.3.0"_s) << S::upToDate(u"1.3.0"_s) << false;
     QTest::newRow("same progress") << S::downloading(0.25) << S::downloading(0.25) << true;
     QTest::newRow("other progress") << S::downloading(0.25) << S::downloading(0.5) << false;
     QTest::newRow("same file") << S::downloaded(file) << S::downloaded(file) << true;
