@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfirmationAlert.h"
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 class ClientTableDelegate;
 class ClientTableModel;
-class ConfirmationAlert;
 class QCheckBox;
 class QLabel;
 class QStackedWidget;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfirmationAlert.h"
 #include "ServerProcess.h"
 
 #include <QDialog>
@@ -7,7 +8,6 @@
 
 #include <optional>
 
-class ConfirmationAlert;
 class ProcessRow;
 class QLabel;
 class ServerController;

@@ -1,12 +1,12 @@
 #include "ProcessRow.h"
 
 #include "BusySpinner.h"
-#include "NamedColors.h"
 #include "StatusDot.h"
-#include "SymbolWidgets.h"
+#include "ProcessButton.h"
 #include "TextStyles.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,7 +17,6 @@ namespace {
 constexpr int itemSpacing = 10;
 constexpr int buttonSpacing = 14;
 constexpr int dotSize = 9;
-constexpr int buttonSymbolSize = 15;
 } // namespace
 
 ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
@@ -53,6 +52,7 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
         m_autoRestart->setToolTip(u"Restart this process automatically if it stops unexpectedly"_s);
         connect(m_autoRestart, &QCheckBox::clicked, this, &ProcessRow::autoRestartToggled);
         row->addWidget(m_autoRestart, 0, Qt::AlignVCenter);
+        keepCheckBoxVisible();
     }
 
     m_buttons = new QWidget(this);
@@ -62,7 +62,7 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     m_start = addButton(u"startButton"_s, u"play.fill"_s, NamedColor::green, u"Start"_s);
     m_stop = addButton(u"stopButton"_s, u"stop.fill"_s, NamedColor::red, u"Stop"_s);
     m_restart = addButton(u"restartButton"_s, u"arrow.clockwise"_s, NamedColor::orange, u"Restart"_s);
-    for (SymbolButton* button : {m_start, m_stop, m_restart})
+    for (ProcessButton* button : {m_start, m_stop, m_restart})
         buttons->addWidget(button);
     connect(m_start, &QToolButton::clicked, this, &ProcessRow::startClicked);
     connect(m_stop, &QToolButton::clicked, this, &ProcessRow::stopClicked);
@@ -86,13 +86,32 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     row->addWidget(spinnerBox, 0, Qt::AlignVCenter);
 }
 
-SymbolButton* ProcessRow::addButton(const QString& objectName, const QString& symbol, NamedColor color,
-                                    const QString& help)
+ProcessButton* ProcessRow::addButton(const QString& objectName, const QString& symbol, NamedColor color,
+                                     const QString& help)
 {
-    const auto tint = [color](const QPalette& palette) { return namedColor(color, palette); };
-    auto* button = new SymbolButton(symbol, tint, buttonSymbolSize, help + u' ' + m_process.name, help, m_buttons);
+    auto* button = new ProcessButton(symbol, color, help, help + u' ' + m_process.name, m_buttons);
     button->setObjectName(objectName);
     return button;
+}
+
+void ProcessRow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepCheckBoxVisible();
+}
+
+void ProcessRow::keepCheckBoxVisible()
+{
+    if (!m_autoRestart)
+        return;
+    // The rows lie on the base colour, which is also what the style fills a checkbox with; its
+    // outline comes from the window colour. In a dark palette the two nearly meet, so the empty box
+    // would vanish: it is filled with the window colour there instead.
+    QPalette boxPalette = palette();
+    if (isDarkPalette(boxPalette))
+        boxPalette.setColor(QPalette::Base, boxPalette.color(QPalette::Window).lighter(125));
+    m_autoRestart->setPalette(boxPalette);
 }
 
 void ProcessRow::render(const ProcessRowState& state)

@@ -10,7 +10,7 @@ class BusySpinner;
 class QCheckBox;
 class QLabel;
 class StatusDot;
-class SymbolButton;
+class ProcessButton;
 
 // One row of the process list: a dot that is green while the process runs, its name with its
 // state below, the Auto-restart checkbox for the processes that have the option, and the Start,
@@ -30,16 +30,20 @@ Q_SIGNALS:
     // The user ticked or cleared the Auto-restart checkbox.
     void autoRestartToggled(bool enabled);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    SymbolButton* addButton(const QString& objectName, const QString& symbol, NamedColor color, const QString& help);
+    ProcessButton* addButton(const QString& objectName, const QString& symbol, NamedColor color, const QString& help);
+    void keepCheckBoxVisible();
 
     ServerProcess m_process;
     StatusDot* m_dot;
     QLabel* m_status;
     QCheckBox* m_autoRestart = nullptr;
     QWidget* m_buttons;
-    SymbolButton* m_start;
-    SymbolButton* m_stop;
-    SymbolButton* m_restart;
+    ProcessButton* m_start;
+    ProcessButton* m_stop;
+    ProcessButton* m_restart;
     BusySpinner* m_spinner;
 };

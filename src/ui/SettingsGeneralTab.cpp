@@ -19,7 +19,7 @@ SettingsGeneralTab::SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& 
     , m_autoCheck(new QCheckBox(this))
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 0);
+    column->setContentsMargins(16, 20, 16, 0);
     column->setSpacing(0);
 
     auto* appearanceRow = new QHBoxLayout;

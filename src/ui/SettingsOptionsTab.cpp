@@ -23,7 +23,7 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
     , m_message(new QPlainTextEdit(this))
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 0);
+    column->setContentsMargins(16, 20, 16, 0);
     column->setSpacing(0);
     m_forceDisconnect->setObjectName(u"forceDisconnectBox"_s);
     column->addWidget(m_forceDisconnect);

@@ -26,11 +26,13 @@ QLabel* captionLabel(const QString& text, QWidget* parent)
 }
 
 // Puts `value` into `field` unless it is already there, so the cursor of a field being typed in
-// does not jump.
+// does not jump. A value put there shows from its start, as a long path reads best.
 void showValue(QLineEdit* field, const QString& value)
 {
-    if (field->text() != value)
-        field->setText(value);
+    if (field->text() == value)
+        return;
+    field->setText(value);
+    field->setCursorPosition(0);
 }
 
 } // namespace
@@ -45,7 +47,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     , m_password(new PasswordField(this))
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 0);
+    column->setContentsMargins(16, 16, 16, 0);
     column->setSpacing(6);
 
     auto* pathForm = new QFormLayout;

@@ -21,6 +21,9 @@ namespace {
 constexpr int sheetWidth = 480;
 constexpr int sheetHeight = 380;
 constexpr int padding = 20;
+// Qt's tab widget draws a frame of its own, which takes room the platform's tab view does not: a
+// little less padding around it leaves the Options tab's longest line whole.
+constexpr int tabPadding = 14;
 constexpr int tabSymbolSize = 16;
 } // namespace
 
@@ -46,7 +49,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     m_tabs->setCurrentIndex(0);
     renderTabSymbols();
     auto* tabArea = new QVBoxLayout;
-    tabArea->setContentsMargins(padding, padding, padding, padding);
+    tabArea->setContentsMargins(tabPadding, tabPadding, tabPadding, tabPadding);
     tabArea->addWidget(m_tabs);
     column->addLayout(tabArea, 1);
 
