@@ -1,11 +1,61 @@
 #include "AppIcon.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Draws the SVG at whatever size is asked for, when it is asked for, so that no size is a blurry
+// scaling of another and no large size is drawn before it is needed.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(m_path).render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QString key = u"vantorel-appicon:"_s + QString::number(size.width()) + u'x' +
+                            QString::number(size.height()) + u':' + QString::number(int(mode));
+        QPixmap result;
+        if (QPixmapCache::find(key, &result))
+            return result;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        result = QPixmap::fromImage(std::move(image));
+        if (mode == QIcon::Disabled)
+            result = QIcon(result).pixmap(size, QIcon::Disabled);
+        QPixmapCache::insert(key, result);
+        return result;
+    }
+
+    // The sizes a window hands to the desktop for its title bar and task switcher.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QString key() const override { return u"VantorelSvgIconEngine"_s; }
+
+private:
+    QString m_path;
+};
+
+} // namespace
 
 QString AppIcon::resourcePath()
 {
@@ -14,21 +64,9 @@ QString AppIcon::resourcePath()
 
 QIcon AppIcon::load(const QString& path)
 {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    if (!QSvgRenderer(path).isValid())
         return QApplication::windowIcon();
-    // Drawn at each size the desktop asks for most, so no size is a blurry scaling of another.
-    QIcon icon;
-    for (const int size : {16, 24, 32, 40, 48, 64, 80, 128, 256, 512}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+    return QIcon(new SvgIconEngine(path));
 }
 
 QIcon AppIcon::icon()

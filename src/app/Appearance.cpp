@@ -66,6 +66,12 @@ QPalette Appearance::darkPalette()
 
 void Appearance::apply(AppAppearance appearance)
 {
+    // Until a palette has been set, the application already shows the desktop's: "system" then
+    // has nothing to undo, and every window is spared a needless restyle at launch.
+    static bool applied = false;
+    if (appearance == AppAppearance::system && !applied)
+        return;
+    applied = true;
     switch (appearance) {
     case AppAppearance::light:
         QApplication::setPalette(lightPalette());

@@ -3,7 +3,6 @@
 #include "MenuDelegate.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -95,8 +94,9 @@ void MenuRepair::removeFeedbackMenuItem(QMenuBar* mainMenu)
 {
     if (!mainMenu || mainMenu->actions().isEmpty())
         return;
-    const QLocale locale;
-    const QString needle = locale.toLower(u"feedback"_s);
+    // Unicode case folding: for this word (no i or dotless i) it matches what any locale's
+    // case-insensitive comparison would, without loading the locale's case tables.
+    const QString needle = u"feedback"_s;
     const QList<QAction*> topLevel = mainMenu->actions();
     for (QAction* item : topLevel) {
         QMenu* menu = item->menu();
@@ -105,7 +105,7 @@ void MenuRepair::removeFeedbackMenuItem(QMenuBar* mainMenu)
         const QList<QAction*> items = menu->actions();
         qsizetype index = -1;
         for (qsizetype i = 0; i < items.size(); ++i) {
-            if (locale.toLower(shownTitle(items[i])).contains(needle)) {
+            if (shownTitle(items[i]).contains(needle, Qt::CaseInsensitive)) {
                 index = i;
                 break;
             }

@@ -24,8 +24,13 @@ void VantorelApp::configure(QApplication& app)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ProcessRunner::terminateAll(); });
 }
 
+VantorelApp::VantorelApp()
+    : VantorelApp(std::make_unique<AppDelegate>())
+{
+}
+
 VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
-    : m_appDelegate(appDelegate ? std::move(appDelegate) : std::make_unique<AppDelegate>())
+    : m_appDelegate(std::move(appDelegate))
 {
     QApplication::setQuitOnLastWindowClosed(m_appDelegate->applicationShouldTerminateAfterLastWindowClosed());
 }

@@ -14,9 +14,10 @@ public:
     // created, before anything reads the settings.
     static void configure(QApplication& app);
 
-    // Takes `appDelegate` as the application's delegate; without one, creates the delegate for this
-    // system's tools and the real update server.
-    explicit VantorelApp(std::unique_ptr<AppDelegate> appDelegate = nullptr);
+    // Creates the delegate for this system's tools and the real update server.
+    VantorelApp();
+    // Takes `appDelegate` as the application's delegate.
+    explicit VantorelApp(std::unique_ptr<AppDelegate> appDelegate);
     ~VantorelApp();
     VantorelApp(const VantorelApp&) = delete;
     VantorelApp& operator=(const VantorelApp&) = delete;

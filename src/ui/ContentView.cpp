@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -293,16 +294,32 @@ void ContentView::render()
 void ContentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Minimising and restoring the window neither stops nor restarts the refresh.
+    // Minimising and restoring the window neither stops nor restarts the refresh. The refresh
+    // starts once the window has been drawn on screen (paintEvent), so the window appears without
+    // waiting for the process checks.
     if (!event->spontaneous())
-        m_controller.startAutoRefresh();
+        m_refreshOnPaint = true;
+}
+
+void ContentView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_refreshOnPaint)
+        return;
+    m_refreshOnPaint = false;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            m_controller.startAutoRefresh();
+    });
 }
 
 void ContentView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        m_refreshOnPaint = false;
         m_controller.stopAutoRefresh();
+    }
 }
 
 QSize ContentView::sizeHint() const

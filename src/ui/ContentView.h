@@ -60,6 +60,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -78,6 +79,7 @@ private:
     std::optional<PendingAction> m_confirmAction;
     bool m_showClientList = false;
     bool m_showProcessList = false;
+    bool m_refreshOnPaint = false;
 
     QToolButton* m_iconButton = nullptr;
     BusySpinner* m_spinner = nullptr;

@@ -1,12 +1,47 @@
 #include "SymbolIcon.h"
 
-#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The drawing's coverage at `pixels` square: black keeps its coverage and white removes it, so
+// white strokes drawn over black become holes. Parsed and drawn once per symbol and size.
+const QImage& coverage(const QString& symbol, int pixels)
+{
+    static QHash<QString, QImage> drawn;
+    const QString key = symbol + u'@' + QString::number(pixels);
+    auto found = drawn.constFind(key);
+    if (found != drawn.constEnd())
+        return *found;
+
+    QImage image;
+    QSvgRenderer renderer(SymbolIcon::resourcePath(symbol));
+    if (renderer.isValid()) {
+        image = QImage(pixels, pixels, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        for (int y = 0; y < pixels; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < pixels; ++x) {
+                const QRgb pixel = line[x];
+                line[x] = qRgba(0, 0, 0, qAlpha(pixel) * (255 - qGray(pixel)) / 255);
+            }
+        }
+    }
+    return *drawn.insert(key, image);
+}
+
+} // namespace
 
 QString SymbolIcon::resourcePath(const QString& symbol)
 {
@@ -15,29 +50,26 @@ QString SymbolIcon::resourcePath(const QString& symbol)
 
 QPixmap SymbolIcon::pixmap(const QString& symbol, const QColor& color, int size, qreal dpr)
 {
-    QSvgRenderer renderer(resourcePath(symbol));
-    if (!renderer.isValid())
-        return {};
     const int pixels = qCeil(size * dpr);
-    QImage image(pixels, pixels, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-    }
-    // Black keeps its coverage and white removes it, so white strokes drawn over black become
-    // holes; the coverage left is then painted in the wanted colour.
+    const QString key = u"vantorel-symbol:"_s + symbol + u':' + QString::number(color.rgba(), 16) + u':' +
+                        QString::number(pixels) + u':' + QString::number(dpr);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+
+    const QImage& mask = coverage(symbol, pixels);
+    if (mask.isNull())
+        return {};
+    QImage tinted(pixels, pixels, QImage::Format_ARGB32);
     for (int y = 0; y < pixels; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < pixels; ++x) {
-            const QRgb pixel = line[x];
-            const int coverage = qAlpha(pixel) * (255 - qGray(pixel)) / 255;
-            line[x] = qRgba(color.red(), color.green(), color.blue(), coverage * color.alpha() / 255);
-        }
+        const auto* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < pixels; ++x)
+            to[x] = qRgba(color.red(), color.green(), color.blue(), qAlpha(from[x]) * color.alpha() / 255);
     }
-    QPixmap result = QPixmap::fromImage(std::move(image));
+    result = QPixmap::fromImage(std::move(tinted));
     result.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, result);
     return result;
 }
 
@@ -45,8 +77,9 @@ QIcon SymbolIcon::icon(const QString& symbol, const QColor& color, const QColor&
                        qreal dpr)
 {
     QIcon result;
-    result.addPixmap(pixmap(symbol, color, size, dpr), QIcon::Normal);
-    result.addPixmap(pixmap(symbol, color, size, dpr), QIcon::Active);
+    const QPixmap normal = pixmap(symbol, color, size, dpr);
+    result.addPixmap(normal, QIcon::Normal);
+    result.addPixmap(normal, QIcon::Active);
     result.addPixmap(pixmap(symbol, disabledColor, size, dpr), QIcon::Disabled);
     return result;
 }

@@ -214,7 +214,7 @@ private Q_SLOTS:
         UiStandIns standIns;
         VantorelApp app(standIns.makeDelegate());
         app.launch();
-        QVERIFY(app.appDelegate().controller().hasRefreshTimer());
+        QTRY_VERIFY(app.appDelegate().controller().hasRefreshTimer());
         // An open About panel does not keep the program running.
         app.appDelegate().showAbout();
         QTimer::singleShot(0, app.mainWindow(), &QWidget::close);

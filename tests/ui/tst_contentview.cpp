@@ -461,7 +461,8 @@ private Q_SLOTS:
         QVERIFY(!window.controller.hasRefreshTimer());
         QVERIFY(!window.controller.lastChecked().isValid());
         window.view.show();
-        QVERIFY(window.controller.hasRefreshTimer());
+        // Once the window has been drawn.
+        QTRY_VERIFY(window.controller.hasRefreshTimer());
         QVERIFY(window.controller.lastChecked().isValid());
         window.view.close();
         QVERIFY(!window.controller.hasRefreshTimer());
