@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-// How QCOMPARE prints an update state when a comparison fails.
-inline char* toString(const UpdateCheckState& state)
+// An update state as text, for test messages.
+inline QByteArray describe(const UpdateCheckState& state)
 {
     using Kind = UpdateCheckState::Kind;
     QByteArray text;
@@ -32,5 +32,11 @@ inline char* toString(const UpdateCheckState& state)
         text = "checking";
         break;
     }
-    return qstrdup(text.constData());
+    return text;
+}
+
+// How QCOMPARE prints an update state when a comparison fails.
+inline char* toString(const UpdateCheckState& state)
+{
+    return qstrdup(describe(state).constData());
 }

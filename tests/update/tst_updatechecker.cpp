@@ -38,7 +38,7 @@ public:
     {
         QObject::connect(&checker, &UpdateChecker::stateChanged, &checker, [this, &checker] {
             states.append(checker.state());
-            entries.append(u"state:"_s + QString::fromUtf8(QByteArray(toString(checker.state()))));
+            entries.append(u"state:"_s + QString::fromUtf8(describe(checker.state())));
         });
         QObject::connect(&checker, &UpdateChecker::showSheetChanged, &checker, [this, &checker] {
             entries.append(u"showSheet:"_s + (checker.showSheet() ? u"true"_s : u"false"_s));
