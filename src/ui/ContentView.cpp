@@ -3,15 +3,19 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
 #include "BusySpinner.h"
+#include "ClientListView.h"
 #include "FileChecks.h"
 #include "LogCard.h"
+#include "ProcessListView.h"
 #include "SectionCard.h"
 #include "ServerController.h"
 #include "ServerName.h"
+#include "SettingsView.h"
 #include "SheetHost.h"
 #include "StatusSection.h"
 #include "SymbolWidgets.h"
 #include "TextStyles.h"
+#include "UpdateCheckView.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
@@ -79,16 +83,18 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     m_sheets = new SheetHost(this);
     m_sheets->addBinding({u"settingsSheet"_s, [this] { return m_controller.showSettings(); },
                           [this] { m_controller.setShowSettings(false); },
-                          [](QWidget* window) { return makePlaceholderSheet(window, u"Settings"_s); }});
+                          [this](QWidget* window) {
+                              return new SettingsView(m_controller, m_updateChecker, m_appDelegate, window);
+                          }});
     m_sheets->addBinding({u"updateSheet"_s, [this] { return m_updateChecker.showSheet(); },
                           [this] { m_updateChecker.setShowSheet(false); },
-                          [](QWidget* window) { return makePlaceholderSheet(window, u"Software Update"_s); }});
+                          [this](QWidget* window) { return new UpdateCheckView(m_updateChecker, window); }});
     m_sheets->addBinding({u"clientListSheet"_s, [this] { return m_showClientList; },
                           [this] { setShowClientList(false); },
-                          [](QWidget* window) { return makePlaceholderSheet(window, u"Connected Clients"_s); }});
+                          [this](QWidget* window) { return new ClientListView(m_controller, window); }});
     m_sheets->addBinding({u"processListSheet"_s, [this] { return m_showProcessList; },
                           [this] { setShowProcessList(false); },
-                          [](QWidget* window) { return makePlaceholderSheet(window, u"Server Processes"_s); }});
+                          [this](QWidget* window) { return new ProcessListView(m_controller, window); }});
     connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
     connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
