@@ -17,15 +17,7 @@ if [ -z "${VANTOREL_IN_TEST_SESSION:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
-# Inside the session: a throwaway password creates and unlocks the login collection headlessly.
-printf '%s' "throwaway-$$-$RANDOM" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-# Wait until that daemon owns the Secret Service name; a request before then would have the bus
-# start a second, locked one.
-for _ in $(seq 50); do
-    if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
-        break
-    fi
-    sleep 0.1
-done
+# Inside the session.
+. "$(dirname "$0")/unlocked-keyring.sh"
+start_unlocked_keyring
 exec "$@"
