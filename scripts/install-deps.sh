@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config libxcb1-dev
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libqt6svg6
     libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
     fonts-dejavu-core xvfb xauth imagemagick
