@@ -4,6 +4,8 @@
 #include "AppIcon.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
+#include "SaveUpdatePicker.h"
+#include "UpdateChecker.h"
 
 #include <QApplication>
 
@@ -32,6 +34,12 @@ VantorelApp::VantorelApp()
 VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
     : m_appDelegate(std::move(appDelegate))
 {
+    // A release file is saved where the user says, through the desktop's save dialog.
+    m_appDelegate->updateChecker().setDestinationPicker(
+        [](const QString& title, const QString& suggestedName, const QString& startFolder,
+           std::function<void(const QString& path)> answer) {
+            SaveUpdatePicker::ask(title, suggestedName, startFolder, std::move(answer));
+        });
     QApplication::setQuitOnLastWindowClosed(m_appDelegate->applicationShouldTerminateAfterLastWindowClosed());
 }
 

@@ -15,6 +15,7 @@
 #include "VantorelApp.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -187,6 +188,26 @@ private Q_SLOTS:
         QCOMPARE(app.mainWindow()->contentView()->sheets().currentSheet()->objectName(), u"updateSheet"_s);
         QTRY_COMPARE_WITH_TIMEOUT(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::error,
                                   TestSupport::scaledTimeout(10000));
+    }
+
+    void downloadsAskWhereToSave()
+    {
+        UiStandIns standIns;
+        VantorelApp app(standIns.makeDelegate());
+        app.appDelegate().updateChecker().downloadUpdate(u"https://127.0.0.1:9/files/Vantorel-1.4.0.dmg"_s);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible())
+                    return found;
+            }
+            return static_cast<QFileDialog*>(nullptr);
+        }()));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog->selectedFiles().value(0).endsWith(u"Vantorel-1.4.0.dmg"_s));
+        // Cancelled: nothing is downloaded.
+        dialog->reject();
+        QCOMPARE(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::idle);
     }
 
     void aboutPanel()
