@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -23,6 +24,15 @@ QStringList clientKeys(const QList<QStringList>& rows)
         keys.append(id + u'\x1f' + QString::number(seen[id]++));
     }
     return keys;
+}
+
+// Tooltips read text that looks like markup as markup; user and computer names come from the
+// clients themselves, so such text is escaped and shown as it is.
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s;
 }
 
 template <typename T>
@@ -227,6 +237,7 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return isAction ? QVariant() : QVariant(cellValue(row, index.column()));
     case Qt::ToolTipRole:
+        return plainToolTip(data(index, Qt::AccessibleTextRole).toString());
     case Qt::AccessibleTextRole:
         if (isAction) {
             if (actionState(index.row()) == ActionState::disconnecting)

@@ -314,6 +314,11 @@ private Q_SLOTS:
         QCOMPARE(state(0), ClientTableModel::ActionState::available);
         QCOMPARE(model.index(0, 2).data(Qt::ToolTipRole).toString(), u"Disconnect Zoë"_s);
         QCOMPARE(model.index(1, 2).data(Qt::ToolTipRole).toString(), u"Disconnect this client"_s);
+        // A name that looks like markup is shown as it is.
+        model.setTable({u"Client ID"_s, u"User Name"_s}, {{u"7"_s, u"Zoë"_s}, {u"8"_s, u"<b>x</b>"_s}});
+        QCOMPARE(model.index(1, 2).data(Qt::ToolTipRole).toString(),
+                 u"<p style='white-space:pre'>Disconnect &lt;b&gt;x&lt;/b&gt;</p>"_s);
+        QCOMPARE(model.index(1, 2).data(Qt::AccessibleTextRole).toString(), u"Disconnect <b>x</b>"_s);
         model.setDisconnectingClientID(u"8"_s);
         QCOMPARE(state(0), ClientTableModel::ActionState::disabled);
         QCOMPARE(state(1), ClientTableModel::ActionState::disconnecting);
