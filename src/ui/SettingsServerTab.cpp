@@ -63,7 +63,6 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     defaultRow->addStretch(1);
     m_useDefault->setObjectName(u"useDefaultButton"_s);
     m_useDefault->setFont(TextStyles::caption());
-    m_useDefault->setToolTip(u"Use the default path"_s);
     defaultRow->addWidget(m_useDefault);
     column->addLayout(defaultRow);
     column->addSpacing(12);
