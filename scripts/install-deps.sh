@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config libxcb1-dev
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev libqt6svg6
     libsecret-1-0 gnome-keyring dbus-daemon dbus-bin
-    fonts-dejavu-core xvfb xauth imagemagick
+    fonts-dejavu-core xvfb xauth x11-utils imagemagick dpkg-dev
     openssl curl procps
     libbenchmark-dev
     clang-14 libclang-rt-14-dev

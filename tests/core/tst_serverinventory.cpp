@@ -1,7 +1,6 @@
 // The client and database listings and client disconnection, against a stand-in fmsadmin.
 
-#include "ServerController.h"
-#include "StandInTools.h"
+#include "ControllerTestCase.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>
@@ -15,21 +14,17 @@ const QString clientTable = u"Client ID   User Name   Computer Name\n"
                             "12          sam         Warehouse-PC\n"_s;
 }
 
-class TestServerInventory : public QObject {
+class TestServerInventory : public ControllerTestCase {
     Q_OBJECT
 
+public:
+    TestServerInventory() : ControllerTestCase(u"VantorelInventoryTests"_s) {}
+
 private:
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<StandInTools> m_tools;
-    std::unique_ptr<ServerController> m_controller;
-
-    ServerController& controller() { return *m_controller; }
-    int timeout() const { return TestSupport::scaledTimeout(5000); }
-
     // A running Database Server and a user name: the listings may run.
     void makeRunning()
     {
-        m_tools->startProcess(m_tools->platform().databaseProcessName);
+        tools().startProcess(tools().platform().databaseProcessName);
         controller().setUsername(u"admin"_s);
         controller().refreshStatus();
         QCOMPARE(controller().status(), ServerStatus::running);
@@ -44,7 +39,7 @@ private:
     QList<QStringList> callsOf(const QString& verb, const QString& object)
     {
         QList<QStringList> matching;
-        for (const QStringList& call : m_tools->fmsadminCalls()) {
+        for (const QStringList& call : tools().fmsadminCalls()) {
             if (call.value(0) == verb && call.value(1) == object)
                 matching << call;
         }
@@ -52,26 +47,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(u"BrindlewickTests"_s);
-        QCoreApplication::setApplicationName(u"VantorelInventoryTests"_s);
-        TestSupport::useTemporarySettings(m_settingsDir);
-    }
-
     void init()
     {
-        QSettings().clear();
-        m_tools = std::make_unique<StandInTools>();
-        m_tools->setReply(u"LIST_CLIENTS"_s, clientTable);
-        m_tools->setReply(u"LIST_FILES"_s, u"Databases\n/Data/A.fmp12\n/Data/Sub Folder/B.FMP12\n/Data/C.fmp12\nnotes.txt\n"_s);
-        m_controller = std::make_unique<ServerController>(m_tools->platform());
-    }
-
-    void cleanup()
-    {
-        m_controller.reset();
-        m_tools.reset();
+        ControllerTestCase::init();
+        tools().setReply(u"LIST_CLIENTS"_s, clientTable);
+        tools().setReply(u"LIST_FILES"_s, u"Databases\n/Data/A.fmp12\n/Data/Sub Folder/B.FMP12\n/Data/C.fmp12\nnotes.txt\n"_s);
     }
 
     void listsClientsAndDatabases()
@@ -107,8 +87,8 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(std::optional<int>, count);
         QFETCH(QStringList, columns);
-        m_tools->setReply(u"LIST_CLIENTS"_s, clients, code);
-        m_tools->setReply(u"LIST_FILES"_s, u"x"_s, code);
+        tools().setReply(u"LIST_CLIENTS"_s, clients, code);
+        tools().setReply(u"LIST_FILES"_s, u"x"_s, code);
         makeRunning();
         waitForListings();
         QCOMPARE(controller().clientCount(), count);
@@ -130,13 +110,13 @@ private Q_SLOTS:
         makeRunning();
         waitForListings();
         QVERIFY(controller().clientCount());
-        m_tools->setReply(u"LIST_CLIENTS"_s, clientTable, 0, 1.0);
+        tools().setReply(u"LIST_CLIENTS"_s, clientTable, 0, 1.0);
         controller().refreshClientCount(); // in flight from here
         QTRY_COMPARE_WITH_TIMEOUT(callsOf(u"LIST"_s, u"CLIENTS"_s).size(), 2, timeout());
-        m_tools->clearCalls();
+        tools().clearCalls();
 
         if (stopServer)
-            m_tools->stopProcess(m_tools->platform().databaseProcessName);
+            tools().stopProcess(tools().platform().databaseProcessName);
         else
             controller().setUsername({});
         controller().refreshStatus();
@@ -144,15 +124,15 @@ private Q_SLOTS:
         QVERIFY(controller().clientColumns().isEmpty());
         QVERIFY(controller().clients().isEmpty());
         QCOMPARE(controller().databaseCount(), std::nullopt);
-        QVERIFY(m_tools->fmsadminCalls().isEmpty());
+        QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 
     void runsOneListingAtATime()
     {
         makeRunning();
         waitForListings();
-        m_tools->clearCalls();
-        m_tools->setReply(u"LIST_CLIENTS"_s, clientTable, 0, 0.3);
+        tools().clearCalls();
+        tools().setReply(u"LIST_CLIENTS"_s, clientTable, 0, 0.3);
         controller().refreshClientCount();
         controller().refreshClientCount();
         controller().refreshStatus();
@@ -184,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         controller().setUsername(username);
         controller().setDisconnectMessage(message);
-        m_tools->setReply(u"DISCONNECT_CLIENT"_s, {}, 0, 0.3);
+        tools().setReply(u"DISCONNECT_CLIENT"_s, {}, 0, 0.3);
         controller().disconnectClient(u"12"_s);
         QCOMPARE(controller().disconnectingClientID(), std::optional<QString>(u"12"_s));
         controller().disconnectClient(u"7"_s); // one at a time
@@ -198,8 +178,8 @@ private Q_SLOTS:
     {
         makeRunning();
         waitForListings();
-        m_tools->clearCalls();
-        m_tools->setReply(u"DISCONNECT_CLIENT"_s, u"Error: 11005 (Disconnect Client invalid ID)\n"_s, 4);
+        tools().clearCalls();
+        tools().setReply(u"DISCONNECT_CLIENT"_s, u"Error: 11005 (Disconnect Client invalid ID)\n"_s, 4);
         controller().disconnectClient(u"99"_s);
         QTRY_COMPARE_WITH_TIMEOUT(controller().disconnectingClientID(), std::nullopt, timeout());
         QCOMPARE(controller().log(), u"Error: 11005 (Disconnect Client invalid ID)\n"_s);
@@ -212,13 +192,13 @@ private Q_SLOTS:
     {
         makeRunning();
         waitForListings();
-        controller().setFmsadminPath(m_tools->dir() + u"/gone"_s);
-        m_tools->clearCalls();
+        controller().setFmsadminPath(tools().dir() + u"/gone"_s);
+        tools().clearCalls();
         controller().refreshClientCount();
         controller().disconnectClient(u"7"_s);
         QCOMPARE(controller().clientCount(), std::optional<int>(2)); // kept
         QCOMPARE(controller().disconnectingClientID(), std::nullopt);
-        QVERIFY(m_tools->fmsadminCalls().isEmpty());
+        QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 };
 

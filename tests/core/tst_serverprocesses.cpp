@@ -1,8 +1,7 @@
 // The component processes: the catalogue, which run, their commands and auto-restart options,
 // against a stand-in fmsadmin and stand-in processes seen by the real ps.
 
-#include "ServerController.h"
-#include "StandInTools.h"
+#include "ControllerTestCase.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -22,39 +21,16 @@ ServerProcess process(const QString& id)
 }
 } // namespace
 
-class TestServerProcesses : public QObject {
+class TestServerProcesses : public ControllerTestCase {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<StandInTools> m_tools;
-    std::unique_ptr<ServerController> m_controller;
+public:
+    TestServerProcesses() : ControllerTestCase(u"VantorelProcessTests"_s) {}
 
-    ServerController& controller() { return *m_controller; }
-    int timeout() const { return TestSupport::scaledTimeout(5000); }
+private:
     void waitUntilIdle() { QTRY_COMPARE_WITH_TIMEOUT(controller().busyProcessID(), std::nullopt, timeout()); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(u"BrindlewickTests"_s);
-        QCoreApplication::setApplicationName(u"VantorelProcessTests"_s);
-        TestSupport::useTemporarySettings(m_settingsDir);
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        m_tools = std::make_unique<StandInTools>();
-        m_controller = std::make_unique<ServerController>(m_tools->platform());
-    }
-
-    void cleanup()
-    {
-        m_controller.reset();
-        m_tools.reset();
-    }
-
     void catalogueIsFixed()
     {
         QStringList ids;
@@ -79,25 +55,25 @@ private Q_SLOTS:
         for (const ServerProcess& p : managedProcesses())
             QCOMPARE(controller().isRunning(p), std::nullopt); // no listing yet
 
-        m_tools->startProcess(u"fmsased"_s);
+        tools().startProcess(u"fmsased"_s);
         controller().refreshStatus();
         QTRY_VERIFY_WITH_TIMEOUT(controller().runningProcessNames().has_value(), timeout());
         QCOMPARE(controller().isRunning(process(u"ADMINSERVER"_s)), std::optional<bool>(true));
         QCOMPARE(controller().isRunning(process(u"WPE"_s)), std::optional<bool>(false));
         QCOMPARE(controller().isRunning(process(u"FMSE"_s)), std::nullopt);
 
-        m_tools->stopProcess(u"fmsased"_s);
+        tools().stopProcess(u"fmsased"_s);
         QSignalSpy listed(&controller(), &ServerController::runningProcessNamesChanged);
         controller().refreshStatus();
         QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, timeout());
         QCOMPARE(controller().isRunning(process(u"ADMINSERVER"_s)), std::optional<bool>(false));
 
         // A failed listing keeps the last known states.
-        PlatformTools broken = m_tools->platform();
-        broken.ps = TestSupport::writeScript(m_tools->dir(), u"ps"_s, u"echo fmsased; exit 1"_s);
+        PlatformTools broken = tools().platform();
+        broken.ps = TestSupport::writeScript(tools().dir(), u"ps"_s, u"echo fmsased; exit 1"_s);
         ServerController other(broken);
         other.refreshStatus();
-        QTest::qWait(TestSupport::scaledTimeout(500));
+        QTest::qWait(timeout(500));
         QCOMPARE(other.runningProcessNames(), std::nullopt);
     }
 
@@ -141,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, isError);
         controller().setUsername(username);
-        m_tools->setReply(verb + u'_' + id, output, code, 0.2);
+        tools().setReply(verb + u'_' + id, output, code, 0.2);
 
         controller().runProcessCommand(verb, process(id));
         QCOMPARE(controller().busyProcessID(), std::optional<QString>(id));
@@ -150,7 +126,7 @@ private Q_SLOTS:
         controller().setAutoRestart(process(u"FMSE"_s), true);
         waitUntilIdle();
 
-        QCOMPARE(m_tools->fmsadminCalls(), QList<QStringList>{arguments});
+        QCOMPARE(tools().fmsadminCalls(), QList<QStringList>{arguments});
         QCOMPARE(controller().processMessage(), std::optional<QString>(message));
         QCOMPARE(controller().processMessageIsError(), isError);
         const QString shown = output.isEmpty() ? u"(no output)"_s : output;
@@ -167,17 +143,17 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 1, timeout()); // the status refresh's listing
-        QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 2, TestSupport::scaledTimeout(6000));
+        QTRY_COMPARE_WITH_TIMEOUT(listed.count(), 2, timeout(6000));
         QVERIFY(clock.elapsed() >= 2900);
     }
 
     void reportsAMissingTool()
     {
-        controller().setFmsadminPath(m_tools->dir() + u"/gone"_s);
+        controller().setFmsadminPath(tools().dir() + u"/gone"_s);
         const QString log = controller().log();
         controller().runProcessCommand(u"START"_s, process(u"WPE"_s));
         QCOMPARE(controller().processMessage(),
-                 std::optional<QString>(u"fmsadmin not found at "_s + m_tools->dir() + u"/gone. Set the correct path in Settings."_s));
+                 std::optional<QString>(u"fmsadmin not found at "_s + tools().dir() + u"/gone. Set the correct path in Settings."_s));
         QVERIFY(controller().processMessageIsError());
         QCOMPARE(controller().busyProcessID(), std::nullopt);
         QCOMPARE(controller().log(), log);
@@ -186,23 +162,23 @@ private Q_SLOTS:
         controller().setAutoRestart(process(u"FMSE"_s), true);
         controller().refreshAutoRestartSettings();
         QCOMPARE(controller().busyProcessID(), std::nullopt);
-        QVERIFY(m_tools->fmsadminCalls().isEmpty());
+        QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 
     void readsAutoRestartOptions()
     {
-        m_tools->startProcess(m_tools->platform().helperProcessName); // service up, server stopped
+        tools().startProcess(tools().platform().helperProcessName); // service up, server stopped
         controller().refreshStatus();
-        m_tools->setReply(u"AUTORESTART_ADMINSERVER_-y"_s, u"ADMINSERVER auto restart: Enabled.\n"_s);
-        m_tools->setReply(u"AUTORESTART_FMSE_-y"_s, u"FMSE: OFF\n"_s);
+        tools().setReply(u"AUTORESTART_ADMINSERVER_-y"_s, u"ADMINSERVER auto restart: Enabled.\n"_s);
+        tools().setReply(u"AUTORESTART_FMSE_-y"_s, u"FMSE: OFF\n"_s);
         controller().refreshAutoRestartSettings();
         const QMap<QString, bool> both{{u"ADMINSERVER"_s, true}, {u"FMSE"_s, false}};
         QTRY_COMPARE_WITH_TIMEOUT(controller().autoRestartSettings(), both, timeout());
         QCOMPARE(controller().processMessage(), std::nullopt);
 
         // A failed read keeps the earlier entry and says why.
-        m_tools->setReply(u"AUTORESTART_ADMINSERVER_-y"_s, u"auto restart is on\n"_s);
-        m_tools->setReply(u"AUTORESTART_FMSE_-y"_s, u"\nError: 10007 (Requested object does not exist)\n"_s, 2);
+        tools().setReply(u"AUTORESTART_ADMINSERVER_-y"_s, u"auto restart is on\n"_s);
+        tools().setReply(u"AUTORESTART_FMSE_-y"_s, u"\nError: 10007 (Requested object does not exist)\n"_s, 2);
         QSignalSpy read(&controller(), &ServerController::autoRestartSettingsChanged);
         controller().refreshAutoRestartSettings();
         QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, timeout());
@@ -217,8 +193,8 @@ private Q_SLOTS:
         controller().refreshStatus();
         QCOMPARE(controller().status(), ServerStatus::serviceOffline);
         controller().refreshAutoRestartSettings();
-        QTest::qWait(TestSupport::scaledTimeout(300));
-        QVERIFY(m_tools->fmsadminCalls().isEmpty());
+        QTest::qWait(timeout(300));
+        QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 
     void changesAutoRestartAndReadsItBack_data()
@@ -253,8 +229,8 @@ private Q_SLOTS:
         QFETCH(bool, isError);
         QFETCH(std::optional<bool>, stored);
         const QString flag = enabled ? u"ON"_s : u"OFF"_s;
-        m_tools->setReply(u"AUTORESTART_"_s + id + u'_' + flag, changeOutput, changeCode, 0.2);
-        m_tools->setReply(u"AUTORESTART_"_s + id + u"_-y"_s, readBack, readCode);
+        tools().setReply(u"AUTORESTART_"_s + id + u'_' + flag, changeOutput, changeCode, 0.2);
+        tools().setReply(u"AUTORESTART_"_s + id + u"_-y"_s, readBack, readCode);
 
         QSignalSpy stamped(&controller(), &ServerController::lastCheckedChanged);
         controller().setAutoRestart(process(id), enabled);
@@ -262,7 +238,7 @@ private Q_SLOTS:
         controller().runProcessCommand(u"STOP"_s, process(u"WPE"_s)); // one at a time
         waitUntilIdle();
 
-        QCOMPARE(m_tools->fmsadminCalls(), (QList<QStringList>{{u"AUTORESTART"_s, id, flag, u"-y"_s},
+        QCOMPARE(tools().fmsadminCalls(), (QList<QStringList>{{u"AUTORESTART"_s, id, flag, u"-y"_s},
                                                                {u"AUTORESTART"_s, id, u"-y"_s}}));
         QCOMPARE(controller().processMessage(), std::optional<QString>(message));
         QCOMPARE(controller().processMessageIsError(), isError);

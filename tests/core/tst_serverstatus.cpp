@@ -1,8 +1,7 @@
 // The status decision, the refresh timer, and the Database Server and service commands, against
 // a stand-in fmsadmin and elevated runner, with stand-in server processes found by the real pgrep.
 
-#include "ServerController.h"
-#include "StandInTools.h"
+#include "ControllerTestCase.h"
 #include "TestSupport.h"
 
 #include <QSignalSpy>
@@ -10,42 +9,19 @@
 
 using namespace Qt::StringLiterals;
 
-class TestServerStatus : public QObject {
+class TestServerStatus : public ControllerTestCase {
     Q_OBJECT
 
+public:
+    TestServerStatus() : ControllerTestCase(u"VantorelStatusTests"_s) {}
+
 private:
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<StandInTools> m_tools;
-    std::unique_ptr<ServerController> m_controller;
-
-    ServerController& controller() { return *m_controller; }
-
     void waitUntilIdle()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), TestSupport::scaledTimeout(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout(10000));
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(u"BrindlewickTests"_s);
-        QCoreApplication::setApplicationName(u"VantorelStatusTests"_s);
-        TestSupport::useTemporarySettings(m_settingsDir);
-    }
-
-    void init()
-    {
-        QSettings().clear();
-        m_tools = std::make_unique<StandInTools>();
-        m_controller = std::make_unique<ServerController>(m_tools->platform());
-    }
-
-    void cleanup()
-    {
-        m_controller.reset();
-        m_tools.reset();
-    }
-
     void decidesTheStatus_data()
     {
         QTest::addColumn<bool>("server");
@@ -64,13 +40,13 @@ private Q_SLOTS:
         QFETCH(bool, helper);
         QFETCH(bool, toolPresent);
         QFETCH(ServerStatus, expected);
-        const PlatformTools platform = m_tools->platform();
+        const PlatformTools platform = tools().platform();
         if (server)
-            m_tools->startProcess(platform.databaseProcessName);
+            tools().startProcess(platform.databaseProcessName);
         if (helper)
-            m_tools->startProcess(platform.helperProcessName);
+            tools().startProcess(platform.helperProcessName);
         if (!toolPresent)
-            controller().setFmsadminPath(m_tools->dir() + u"/missing"_s);
+            controller().setFmsadminPath(tools().dir() + u"/missing"_s);
 
         const QDateTime before = QDateTime::currentDateTime();
         controller().refreshStatus();
@@ -84,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(controller().status(), expected);
 
         // The status follows the processes.
-        m_tools->stopAllProcesses();
+        tools().stopAllProcesses();
         controller().refreshStatus();
         QCOMPARE(controller().status(), toolPresent ? ServerStatus::serviceOffline : ServerStatus::unknown);
     }
@@ -123,7 +99,7 @@ private Q_SLOTS:
         if (!username.isEmpty())
             controller().setPassword(u"pa ss"_s);
         controller().setForceDisconnect(force);
-        m_tools->setReply(arguments.at(0) + u"_SERVER"_s, u"Server done.\n"_s, 0, 0.2);
+        tools().setReply(arguments.at(0) + u"_SERVER"_s, u"Server done.\n"_s, 0, 0.2);
 
         QSignalSpy stamped(&controller(), &ServerController::lastCheckedChanged);
         if (command == u"start"_s)
@@ -137,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(controller().logStatus(), LogStatus::neutral);
 
         waitUntilIdle();
-        QCOMPARE(m_tools->fmsadminCalls().value(0), arguments);
+        QCOMPARE(tools().fmsadminCalls().value(0), arguments);
         QCOMPARE(controller().log(), u"$ "_s + echo + u"\n\nServer done.\n\n\n(exit code 0)"_s);
         QCOMPARE(controller().logStatus(), LogStatus::success);
         QVERIFY(!controller().log().contains(u"pa ss"_s));
@@ -148,7 +124,7 @@ private Q_SLOTS:
 
     void refusesASecondCommandWhileBusy()
     {
-        m_tools->setReply(u"STOP_SERVER"_s, u"stopping"_s, 0, 0.5);
+        tools().setReply(u"STOP_SERVER"_s, u"stopping"_s, 0, 0.5);
         controller().stop();
         const QString log = controller().log();
         QSignalSpy logChanged(&controller(), &ServerController::logChanged);
@@ -160,19 +136,19 @@ private Q_SLOTS:
         QCOMPARE(controller().log(), log);
         QCOMPARE(logChanged.count(), 0);
         waitUntilIdle();
-        QCOMPARE(m_tools->fmsadminCalls().size(), 1);
-        QVERIFY(m_tools->elevatedCalls().isEmpty());
+        QCOMPARE(tools().fmsadminCalls().size(), 1);
+        QVERIFY(tools().elevatedCalls().isEmpty());
     }
 
     void reportsAMissingTool()
     {
-        controller().setFmsadminPath(m_tools->dir() + u"/no such/fmsadmin"_s);
+        controller().setFmsadminPath(tools().dir() + u"/no such/fmsadmin"_s);
         controller().restart();
         QVERIFY(!controller().isBusy());
         QCOMPARE(controller().log(),
-                 u"fmsadmin not found at "_s + m_tools->dir() + u"/no such/fmsadmin. Set the correct path in Settings."_s);
+                 u"fmsadmin not found at "_s + tools().dir() + u"/no such/fmsadmin. Set the correct path in Settings."_s);
         QCOMPARE(controller().logStatus(), LogStatus::error);
-        QVERIFY(m_tools->fmsadminCalls().isEmpty());
+        QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 
     void reportsFailures_data()
@@ -186,7 +162,7 @@ private Q_SLOTS:
         QFETCH(bool, launchFails);
         if (launchFails) {
             // Executable, but its interpreter does not exist: the launch itself fails.
-            const QString broken = m_tools->dir() + u"/broken"_s;
+            const QString broken = tools().dir() + u"/broken"_s;
             QFile file(broken);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("#!/nonexistent/interpreter\n");
@@ -194,7 +170,7 @@ private Q_SLOTS:
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             controller().setFmsadminPath(broken);
         } else {
-            m_tools->setReply(u"START_SERVER"_s, {}, 7, 0, u"Error: 10006 (Service already running)\n"_s);
+            tools().setReply(u"START_SERVER"_s, {}, 7, 0, u"Error: 10006 (Service already running)\n"_s);
         }
         controller().start();
         waitUntilIdle();
@@ -211,23 +187,23 @@ private Q_SLOTS:
 
     void refreshesFiguresWithTheStatus()
     {
-        const PlatformTools platform = m_tools->platform();
-        m_tools->startProcess(platform.databaseProcessName);
+        const PlatformTools platform = tools().platform();
+        tools().startProcess(platform.databaseProcessName);
         controller().setUsername(u"admin"_s);
-        m_tools->setReply(u"LIST_FILES"_s, u"/data/A.fmp12\n/data/B.fmp12\n"_s);
-        m_tools->setReply(u"LIST_CLIENTS"_s, u"Client ID   User Name\n1           Zoë\n"_s);
+        tools().setReply(u"LIST_FILES"_s, u"/data/A.fmp12\n/data/B.fmp12\n"_s);
+        tools().setReply(u"LIST_CLIENTS"_s, u"Client ID   User Name\n1           Zoë\n"_s);
         controller().setAutoRefreshClients(false);
         controller().refreshStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(controller().databaseCount(), std::optional<int>(2), TestSupport::scaledTimeout(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(controller().runningProcessNames().has_value(), TestSupport::scaledTimeout(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(controller().databaseCount(), std::optional<int>(2), timeout(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(controller().runningProcessNames().has_value(), timeout(5000));
         QVERIFY(controller().runningProcessNames()->contains(platform.databaseProcessName));
         QCOMPARE(controller().clientCount(), std::nullopt);
-        for (const QStringList& call : m_tools->fmsadminCalls())
+        for (const QStringList& call : tools().fmsadminCalls())
             QCOMPARE(call.mid(0, 2), (QStringList{u"LIST"_s, u"FILES"_s}));
 
         controller().setAutoRefreshClients(true);
         controller().refreshStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(controller().clientCount(), std::optional<int>(1), TestSupport::scaledTimeout(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(controller().clientCount(), std::optional<int>(1), timeout(5000));
     }
 
     void keepsOneRefreshTimer()
@@ -272,17 +248,17 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QString, logged);
         QFETCH(LogStatus, colour);
-        const PlatformTools platform = m_tools->platform();
-        m_tools->setElevatedReply(output, code, 0.2);
+        const PlatformTools platform = tools().platform();
+        tools().setElevatedReply(output, code, 0.2);
         // The service path does not look at fmsadmin.
-        controller().setFmsadminPath(m_tools->dir() + u"/missing"_s);
+        controller().setFmsadminPath(tools().dir() + u"/missing"_s);
 
         QSignalSpy stamped(&controller(), &ServerController::lastCheckedChanged);
         action == u"start"_s ? controller().startService() : controller().stopService();
         QVERIFY(controller().isBusy());
         QCOMPARE(controller().log(), u"Running: "_s + platform.serviceCommand(action) + u" ...\n"_s);
         waitUntilIdle();
-        QCOMPARE(m_tools->elevatedCalls(), QList<QStringList>{platform.elevatedArguments(action)});
+        QCOMPARE(tools().elevatedCalls(), QList<QStringList>{platform.elevatedArguments(action)});
         QCOMPARE(controller().log(),
                  u"$ "_s + platform.serviceCommand(action) + u"\n\n"_s + logged + u"\n\n(exit code "_s +
                      QString::number(code) + u')');
@@ -309,11 +285,11 @@ private Q_SLOTS:
 
     void reportsAnElevatorThatCannotStart()
     {
-        PlatformTools platform = m_tools->platform();
-        platform.elevator = m_tools->dir() + u"/no-elevator"_s;
+        PlatformTools platform = tools().platform();
+        platform.elevator = tools().dir() + u"/no-elevator"_s;
         ServerController controller(platform);
         controller.startService();
-        QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), TestSupport::scaledTimeout(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), timeout(5000));
         QVERIFY(controller.log().contains(u"\n\nFailed to launch fmsadmin: "_s));
         QVERIFY(controller.log().endsWith(u"(exit code -1)"_s));
         QCOMPARE(controller.logStatus(), LogStatus::error);
@@ -321,14 +297,14 @@ private Q_SLOTS:
 
     void dropsALateResultOfADestroyedController()
     {
-        m_tools->setReply(u"STOP_SERVER"_s, u"late"_s, 0, 0.3);
-        m_tools->setElevatedReply(u"late"_s, 0, 0.3);
-        auto* doomed = new ServerController(m_tools->platform());
+        tools().setReply(u"STOP_SERVER"_s, u"late"_s, 0, 0.3);
+        tools().setElevatedReply(u"late"_s, 0, 0.3);
+        auto* doomed = new ServerController(tools().platform());
         doomed->stop();
         doomed->startService();
         delete doomed;
-        QTest::qWait(TestSupport::scaledTimeout(800));
-        QCOMPARE(m_tools->fmsadminCalls().size(), 1);
+        QTest::qWait(timeout(800));
+        QCOMPARE(tools().fmsadminCalls().size(), 1);
     }
 };
 
