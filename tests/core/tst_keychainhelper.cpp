@@ -95,7 +95,8 @@ private Q_SLOTS:
         probe.setProcessEnvironment(env);
         probe.start();
         QVERIFY(probe.waitForFinished(TestSupport::scaledTimeout(10000)));
-        const QString printed = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        // The last line is the probe's; a keyring daemon the bus starts may print before it.
+        const QString printed = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().section(u'\n', -1);
         QVERIFY2(printed.startsWith(u"[] "_s), qPrintable(printed));
         QVERIFY2(printed.section(u' ', 1).toInt() <= 2500, qPrintable(printed));
     }

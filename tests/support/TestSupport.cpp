@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "KeychainHelper.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -41,11 +43,18 @@ QString TestSupport::linkAs(const QString& dir, const QString& name, const QStri
 
 bool TestSupport::secretServiceAvailable()
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    const auto registered = bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s);
-    return registered.isValid() && registered.value();
+    static const bool available = [] {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected() || !bus.interface())
+            return false;
+        // A locked keyring is registered too but keeps nothing: only a round trip tells.
+        const QString service = u"com.brindlewick.vantorel.tests.probe."_s + QString::number(::getpid());
+        KeychainHelper::savePassword(u"probe"_s, service, u"probe"_s);
+        const bool works = KeychainHelper::loadPassword(service, u"probe"_s) == u"probe"_s;
+        KeychainHelper::savePassword({}, service, u"probe"_s);
+        return works;
+    }();
+    return available;
 }
 
 bool TestSupport::keyringRequired()
