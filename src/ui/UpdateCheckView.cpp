@@ -257,15 +257,15 @@ void UpdateCheckView::buildButtons(UpdateCheckState::Kind kind)
     }
     m_buttons.clear();
     QPushButton* defaultButton = nullptr;
-    for (const UpdateSheetButton& spec : updateSheetButtons(kind)) {
-        auto* button = new QPushButton(spec.title, this);
-        button->setObjectName(buttonName(spec.action, spec.title));
-        const UpdateSheetAction action = spec.action;
+    for (const UpdateSheetButton& wanted : updateSheetButtons(kind)) {
+        auto* button = new QPushButton(wanted.title, this);
+        button->setObjectName(buttonName(wanted.action, wanted.title));
+        const UpdateSheetAction action = wanted.action;
         connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
         m_buttonRow->addWidget(button);
         button->show();
-        m_buttons.append({spec.action, button});
-        if (spec.isDefault)
+        m_buttons.append({wanted.action, button});
+        if (wanted.isDefault)
             defaultButton = button;
     }
     SheetStyles::makeDefaultButton(this, defaultButton);
