@@ -9,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "RecordingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,27 +110,6 @@ void plainStableSort(benchmark::State& state)
     }
 }
 
-// Keeps the CPU time per iteration of every run, in milliseconds, for the ratios at the end. CPU
-// time rather than wall time: the machines that run this are shared with builds.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    explicit RecordingReporter(OutputOptions options)
-        : ConsoleReporter(options)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                milliseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> milliseconds;
-};
-
 void printRatios(const std::map<std::string, double>& milliseconds)
 {
     const auto time = [&](const char* name) {
@@ -160,10 +141,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RecordingReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
+    RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    printRatios(reporter.milliseconds);
+    printRatios(reporter.times);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "RecordingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -132,18 +134,6 @@ void BM_BareSpawnStream100MB(benchmark::State& state)
 }
 BENCHMARK(BM_BareSpawnStream100MB)->UseRealTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Prints each benchmark as usual and keeps its time per iteration for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,13 +142,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     scratch = &dir;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RecordingReporter reporter(RecordingReporter::Clock::wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [&](const char* ours, const char* baseline) {
-        const auto a = reporter.times.find(ours);
-        const auto b = reporter.times.find(baseline);
-        if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-            std::printf("ratio %s / %s = %.2f\n", ours, baseline, a->second / b->second);
+        std::printf("ratio %s / %s = %.2f\n", ours, baseline, reporter.time(ours) / reporter.time(baseline));
     };
     ratio("BM_RunProcessTrue/real_time", "BM_BareSpawnTrue/real_time");
     ratio("BM_RunProcessStream100MB/iterations:3/real_time", "BM_BareSpawnStream100MB/iterations:3/real_time");
