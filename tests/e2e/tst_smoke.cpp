@@ -64,7 +64,7 @@ private:
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, uint16_t(strlen(name)), name),
                                   nullptr),
             &free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     QByteArray classOf(xcb_window_t window)
