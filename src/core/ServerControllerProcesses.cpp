@@ -123,7 +123,8 @@ void ServerController::handleProcessCommandResult(const QString& output, int cod
            code == 0 ? LogStatus::success : LogStatus::error);
 
     refreshStatus();
-    QTimer::singleShot(followUpListingMs, this, &ServerController::refreshProcessStates);
+    // Precise: a coarse timer may fire up to 5% early, before the component has had its time.
+    QTimer::singleShot(followUpListingMs, Qt::PreciseTimer, this, &ServerController::refreshProcessStates);
 }
 
 void ServerController::refreshAutoRestartSettings()
