@@ -12,6 +12,9 @@ unset DISPLAY
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_WERROR=ON
 cmake --build build -j"$jobs"
+# The libraries below the windows must build where Qt Widgets is not even looked for.
+cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_GUI=OFF -DVANTOREL_BENCHMARKS=OFF -DVANTOREL_WERROR=ON
+cmake --build build-nogui -j"$jobs" --target vantorel_core vantorel_update
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON -DVANTOREL_WERROR=ON -DVANTOREL_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
