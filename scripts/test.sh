@@ -12,9 +12,11 @@ unset DISPLAY
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_WERROR=ON
 cmake --build build -j"$jobs"
-# The libraries below the windows must build where Qt Widgets is not even looked for.
+# Everything below the windows (core, update, the simulator and their tests) must build and pass
+# where Qt Widgets is not even looked for, and no include may point up a layer.
+scripts/check-layers.sh
 cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_GUI=OFF -DVANTOREL_BENCHMARKS=OFF -DVANTOREL_WERROR=ON
-cmake --build build-nogui -j"$jobs" --target vantorel_core vantorel_update
+cmake --build build-nogui -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON -DVANTOREL_WERROR=ON -DVANTOREL_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 
@@ -38,6 +40,7 @@ run_suite() {
 }
 
 run_suite build CI="${CI:-}"
+run_suite build-nogui CI="${CI:-}"
 run_suite build-asan CI="${CI:-}" VANTOREL_TIMEOUT_SCALE=4 \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \

@@ -2,8 +2,10 @@
 
 #include "AboutPanel.h"
 #include "Appearance.h"
+#include "DelegateShell.h"
 #include "MenuRepair.h"
 #include "ServerController.h"
+#include "SettingsKeys.h"
 #include "UpdateChecker.h"
 
 #include <QAbstractEventDispatcher>
@@ -13,13 +15,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr auto appearanceKey = "appAppearance";
+constexpr auto appearanceKey = SettingsKeys::appAppearance;
 } // namespace
 
 AppDelegate::AppDelegate(PlatformTools tools, UpdateConnection connection, QObject* parent)
     : MenuDelegate(parent)
     , m_controller(new ServerController(std::move(tools), this))
     , m_updateChecker(new UpdateChecker(std::move(connection), this))
+    , m_shell(new DelegateShell(*this))
 {
     const QVariant stored = QSettings().value(QLatin1StringView(appearanceKey));
     if (stored.typeId() == QMetaType::QString)

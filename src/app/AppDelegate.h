@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+class ApplicationShell;
 class ServerController;
 class UpdateChecker;
 
@@ -28,6 +29,8 @@ public:
 
     ServerController& controller() const { return *m_controller; }
     UpdateChecker& updateChecker() const { return *m_updateChecker; }
+    // What the windows may ask of this delegate.
+    ApplicationShell& shell() const { return *m_shell; }
 
     AppAppearance appearance() const { return m_appearance; }
     // Stores the raw value under "appAppearance" and applies the appearance at once.
@@ -59,6 +62,7 @@ Q_SIGNALS:
 private:
     ServerController* m_controller;
     UpdateChecker* m_updateChecker;
+    ApplicationShell* m_shell;
     AppAppearance m_appearance = AppAppearance::system;
     QPointer<QMenuBar> m_mainMenu;
     QPointer<AboutPanel> m_aboutPanel;

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 MainWindow::MainWindow(AppDelegate& appDelegate, QWidget* parent)
     : QMainWindow(parent)
     , m_appDelegate(appDelegate)
-    , m_content(new ContentView(appDelegate.controller(), appDelegate.updateChecker(), appDelegate, this))
+    , m_content(new ContentView(appDelegate.controller(), appDelegate.updateChecker(), appDelegate.shell(), this))
 {
     setObjectName(u"mainWindow"_s);
     setWindowTitle(QApplication::applicationName());

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "AppIcon.h"
+#include "BuildInfo.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
 #include "SaveUpdatePicker.h"
@@ -16,7 +17,7 @@ void VantorelApp::configure(QApplication& app)
     QApplication::setOrganizationName(u"Brindlewick"_s);
     QApplication::setOrganizationDomain(u"brindlewick.com"_s);
     QApplication::setApplicationName(u"Vantorel"_s);
-    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    QApplication::setApplicationVersion(QLatin1StringView(BuildInfo::version));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
 #ifndef Q_OS_MACOS
     QApplication::setStyle(u"Fusion"_s);

@@ -31,11 +31,4 @@ void run(QObject* context, Work&& work, Handler&& handler)
     watcher->setFuture(QtConcurrent::run(pool(), std::forward<Work>(work)));
 }
 
-// Runs a pool task whose only effect is the returned value; for callers that need none.
-template <typename Work>
-void runDetached(Work&& work)
-{
-    (void)QtConcurrent::run(pool(), std::forward<Work>(work));
-}
-
 } // namespace BackgroundTask

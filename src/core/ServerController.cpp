@@ -3,17 +3,14 @@
 #include "CommandLine.h"
 #include "FileChecks.h"
 #include "KeychainHelper.h"
+#include "ServerName.h"
+#include "SettingsKeys.h"
 
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-namespace SettingsKey {
-constexpr auto fmsadminPath = "fmsadminPath";
-constexpr auto username = "fmsadminUsername";
-constexpr auto forceDisconnect = "forceDisconnect";
-constexpr auto disconnectMessage = "disconnectMessage";
-} // namespace SettingsKey
+namespace SettingsKey = SettingsKeys;
 
 ServerController::ServerController(PlatformTools tools, QObject* parent)
     : QObject(parent)
@@ -41,9 +38,19 @@ QString ServerController::passwordAccount() const
     return m_username.isEmpty() ? u"default"_s : m_username;
 }
 
-QStringList ServerController::authArguments() const
+QString ServerController::serverName() const
 {
-    return CommandLine::authArguments(m_username, m_password);
+    return ServerName::cached(m_tools);
+}
+
+bool ServerController::isFmsadminAvailable() const
+{
+    return isExecutableFile(m_fmsadminPath);
+}
+
+FmsadminCredentials ServerController::credentials() const
+{
+    return {m_username, m_password};
 }
 
 void ServerController::setLog(const QString& text, LogStatus status)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsKeys.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -8,7 +10,7 @@ namespace AutoCheckSetting {
 
 inline QString key()
 {
-    return QStringLiteral("autoCheckForUpdatesOnLaunch");
+    return QLatin1StringView(SettingsKeys::autoCheckForUpdatesOnLaunch);
 }
 
 // The stored value if it is a boolean, else true (nothing stored, or something else).

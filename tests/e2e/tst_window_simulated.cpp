@@ -49,7 +49,7 @@ private Q_SLOTS:
         ServerController& controller = delegate.controller();
         controller.setUsername(simulation.user());
         controller.setPassword(simulation.password());
-        ContentView view(controller, delegate.updateChecker(), delegate);
+        ContentView view(controller, delegate.updateChecker(), delegate.shell());
         view.show();
 
         // Showing the window starts the refresh: the server runs and its figures appear.

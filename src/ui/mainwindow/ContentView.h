@@ -10,10 +10,11 @@
 #include <optional>
 
 class ActionButton;
-class AppDelegate;
+class ApplicationShell;
 class BusySpinner;
 class LogCard;
 class QLabel;
+class ConfirmationAlert;
 class QMessageBox;
 class QToolButton;
 class ServerController;
@@ -28,7 +29,7 @@ class UpdateChecker;
 class ContentView : public QWidget {
     Q_OBJECT
 public:
-    ContentView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+    ContentView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
                 QWidget* parent = nullptr);
     ~ContentView() override;
 
@@ -74,7 +75,7 @@ private:
 
     ServerController& m_controller;
     UpdateChecker& m_updateChecker;
-    AppDelegate& m_appDelegate;
+    ApplicationShell& m_shell;
 
     std::optional<PendingAction> m_confirmAction;
     bool m_showClientList = false;
@@ -88,6 +89,6 @@ private:
     StatusSection* m_status = nullptr;
     LogCard* m_log = nullptr;
     std::map<ServerCommand, ActionButton*> m_commands;
-    QMessageBox* m_alert = nullptr;
+    ConfirmationAlert* m_alert = nullptr;
     SheetHost* m_sheets = nullptr;
 };

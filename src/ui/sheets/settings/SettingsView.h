@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class AppDelegate;
+class ApplicationShell;
 class QTabWidget;
 class ServerController;
 class SettingsServerTab;
@@ -14,7 +14,7 @@ class UpdateChecker;
 class SettingsView : public QDialog {
     Q_OBJECT
 public:
-    SettingsView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+    SettingsView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
                  QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return m_tabs; }

@@ -27,9 +27,6 @@ public:
     // Bindings added first win when two flags are set at the same moment.
     void addBinding(Binding binding);
 
-    // Replaces how the sheet named `name` is built.
-    void setSheetFactory(const QString& name, std::function<QDialog*(QWidget*)> makeSheet);
-
     // Brings the sheets in line with the flags; called whenever a flag may have changed.
     void sync();
 
@@ -41,6 +38,3 @@ private:
     QPointer<QDialog> m_current;
     int m_currentIndex = -1;
 };
-
-// A stand-in sheet with a title and a Close button, for a view that is not built yet.
-QDialog* makePlaceholderSheet(QWidget* window, const QString& title);

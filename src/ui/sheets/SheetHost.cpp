@@ -17,14 +17,6 @@ void SheetHost::addBinding(Binding binding)
     m_bindings.push_back(std::move(binding));
 }
 
-void SheetHost::setSheetFactory(const QString& name, std::function<QDialog*(QWidget*)> makeSheet)
-{
-    for (Binding& binding : m_bindings) {
-        if (binding.name == name)
-            binding.makeSheet = std::move(makeSheet);
-    }
-}
-
 void SheetHost::sync()
 {
     if (m_current) {
@@ -56,19 +48,4 @@ void SheetHost::sync()
         sheet->open();
         return;
     }
-}
-
-QDialog* makePlaceholderSheet(QWidget* window, const QString& title)
-{
-    auto* sheet = new QDialog(window);
-    sheet->setWindowTitle(title);
-    auto* layout = new QVBoxLayout(sheet);
-    auto* label = new QLabel(title, sheet);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, sheet);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
-    layout->addWidget(buttons);
-    sheet->resize(320, 120);
-    return sheet;
 }

@@ -59,7 +59,7 @@ struct Sheet {
 
     void open()
     {
-        view = new SettingsView(controller, delegate->updateChecker(), *delegate, &window);
+        view = new SettingsView(controller, delegate->updateChecker(), delegate->shell(), &window);
         view->open();
     }
 

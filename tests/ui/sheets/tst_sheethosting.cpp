@@ -26,7 +26,7 @@ namespace {
 struct Window {
     UiStandIns standIns;
     std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
-    ContentView view{delegate->controller(), delegate->updateChecker(), *delegate};
+    ContentView view{delegate->controller(), delegate->updateChecker(), delegate->shell()};
 
     Window()
     {

@@ -1,6 +1,6 @@
 #include "SettingsGeneralTab.h"
 
-#include "AppDelegate.h"
+#include "ApplicationShell.h"
 #include "UpdateChecker.h"
 
 #include <QCheckBox>
@@ -11,9 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-SettingsGeneralTab::SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& updateChecker, QWidget* parent)
+SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& updateChecker, QWidget* parent)
     : QWidget(parent)
-    , m_appDelegate(appDelegate)
+    , m_shell(shell)
     , m_updateChecker(updateChecker)
     , m_appearance(new QComboBox(this))
     , m_autoCheck(new QCheckBox(this))
@@ -49,15 +49,15 @@ SettingsGeneralTab::SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& 
     column->addStretch(1);
 
     const auto showAppearance = [this] {
-        m_appearance->setCurrentIndex(m_appearance->findData(QVariant::fromValue(m_appDelegate.appearance())));
+        m_appearance->setCurrentIndex(m_appearance->findData(QVariant::fromValue(m_shell.appearance())));
     };
     showAppearance();
     m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch());
 
     connect(m_appearance, &QComboBox::activated, this, [this](int index) {
-        m_appDelegate.setAppearance(m_appearance->itemData(index).value<AppAppearance>());
+        m_shell.setAppearance(m_appearance->itemData(index).value<AppAppearance>());
     });
-    connect(&m_appDelegate, &AppDelegate::appearanceChanged, this, showAppearance);
+    connect(&m_shell, &ApplicationShell::appearanceChanged, this, showAppearance);
     connect(m_autoCheck, &QCheckBox::clicked, this, [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
     connect(&m_updateChecker, &UpdateChecker::autoCheckOnLaunchChanged, this,
             [this] { m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch()); });

@@ -206,7 +206,7 @@ private Q_SLOTS:
         delegate->controller().setForceDisconnect(true);
         delegate->controller().setPassword(u"correct horse"_s);
         auto under = window();
-        auto* sheet = new SettingsView(delegate->controller(), delegate->updateChecker(), *delegate, under.get());
+        auto* sheet = new SettingsView(delegate->controller(), delegate->updateChecker(), delegate->shell(), under.get());
         sheet->open();
         shoot(sheet, u"settings-general"_s);
         sheet->tabs()->setCurrentIndex(1);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppDelegate;
+class ApplicationShell;
 class QCheckBox;
 class QComboBox;
 class UpdateChecker;
@@ -12,10 +12,10 @@ class UpdateChecker;
 class SettingsGeneralTab : public QWidget {
     Q_OBJECT
 public:
-    SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& updateChecker, QWidget* parent = nullptr);
+    SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& updateChecker, QWidget* parent = nullptr);
 
 private:
-    AppDelegate& m_appDelegate;
+    ApplicationShell& m_shell;
     UpdateChecker& m_updateChecker;
     QComboBox* m_appearance;
     QCheckBox* m_autoCheck;

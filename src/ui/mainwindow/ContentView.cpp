@@ -1,15 +1,14 @@
 #include "ContentView.h"
 
-#include "AppDelegate.h"
+#include "ApplicationShell.h"
 #include "AppIcon.h"
 #include "BusySpinner.h"
+#include "ConfirmationAlert.h"
 #include "ClientListView.h"
-#include "FileChecks.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
 #include "SectionCard.h"
 #include "ServerController.h"
-#include "ServerName.h"
 #include "SettingsView.h"
 #include "SheetHost.h"
 #include "StatusSection.h"
@@ -56,12 +55,12 @@ QHBoxLayout* buttonRow()
 
 } // namespace
 
-ContentView::ContentView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+ContentView::ContentView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
                          QWidget* parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_updateChecker(updateChecker)
-    , m_appDelegate(appDelegate)
+    , m_shell(shell)
 {
     setObjectName(u"contentView"_s);
     setFixedWidth(contentWidth + 2 * windowPadding);
@@ -70,7 +69,7 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     column->setContentsMargins(windowPadding, windowPadding, windowPadding, windowPadding);
     column->setSpacing(sectionSpacing);
     column->addWidget(buildHeader());
-    m_status = new StatusSection(m_controller, ServerName::cached(m_controller.tools()), this);
+    m_status = new StatusSection(m_controller, m_controller.serverName(), this);
     column->addWidget(m_status);
     column->addWidget(buildDatabaseCard());
     column->addWidget(buildServiceCard());
@@ -84,7 +83,7 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     m_sheets->addBinding({u"settingsSheet"_s, [this] { return m_controller.showSettings(); },
                           [this] { m_controller.setShowSettings(false); },
                           [this](QWidget* window) {
-                              return new SettingsView(m_controller, m_updateChecker, m_appDelegate, window);
+                              return new SettingsView(m_controller, m_updateChecker, m_shell, window);
                           }});
     m_sheets->addBinding({u"updateSheet"_s, [this] { return m_updateChecker.showSheet(); },
                           [this] { m_updateChecker.setShowSheet(false); },
@@ -120,7 +119,7 @@ QWidget* ContentView::buildHeader()
     m_iconButton->setAccessibleName(u"About Vantorel"_s);
     m_iconButton->setToolTip(u"About Vantorel"_s);
     m_iconButton->setCursor(Qt::PointingHandCursor);
-    connect(m_iconButton, &QToolButton::clicked, this, [this] { m_appDelegate.showAbout(); });
+    connect(m_iconButton, &QToolButton::clicked, this, [this] { m_shell.showAbout(); });
     row->addWidget(m_iconButton);
 
     auto* titles = new QVBoxLayout;
@@ -249,48 +248,35 @@ void ContentView::confirm(PendingAction action)
         return;
     m_confirmAction = action;
     const Confirmation texts = confirmationFor(action);
-    auto* alert = new QMessageBox(this);
-    alert->setObjectName(u"confirmationAlert"_s);
-    alert->setIcon(QMessageBox::Warning);
-    alert->setWindowTitle(texts.title);
-    alert->setText(texts.title);
-    alert->setInformativeText(texts.message);
-    QPushButton* destructive = alert->addButton(texts.destructiveButton, QMessageBox::DestructiveRole);
-    destructive->setObjectName(u"destructiveButton"_s);
-    QPushButton* cancel = alert->addButton(QMessageBox::Cancel);
-    alert->setDefaultButton(cancel);
-    alert->setEscapeButton(cancel);
-    alert->setWindowModality(Qt::WindowModal);
-    m_alert = alert;
-    connect(alert, &QMessageBox::finished, this, [this, alert, destructive] {
-        // The command runs with whatever state holds now; the controller's own guards apply.
-        const bool confirmed = alert->clickedButton() == destructive;
-        const std::optional<PendingAction> pending = m_confirmAction;
-        m_confirmAction.reset();
-        m_alert = nullptr;
-        alert->deleteLater();
-        if (!confirmed || !pending)
-            return;
-        switch (*pending) {
-        case PendingAction::stop:
-            m_controller.stop();
-            break;
-        case PendingAction::restart:
-            m_controller.restart();
-            break;
-        case PendingAction::stopService:
-            m_controller.stopService();
-            break;
-        }
-    });
-    alert->open();
+    m_alert = new ConfirmationAlert(this, texts.title, texts.message, texts.destructiveButton);
+    m_alert->ask(
+        [this] {
+            // The command runs with whatever state holds now; the controller's own guards apply.
+            if (!m_confirmAction)
+                return;
+            switch (*m_confirmAction) {
+            case PendingAction::stop:
+                m_controller.stop();
+                break;
+            case PendingAction::restart:
+                m_controller.restart();
+                break;
+            case PendingAction::stopService:
+                m_controller.stopService();
+                break;
+            }
+        },
+        [this] {
+            m_confirmAction.reset();
+            m_alert = nullptr;
+        });
 }
 
 void ContentView::render()
 {
     m_spinner->setActive(m_controller.isBusy());
     const CommandContext context{m_controller.status(), m_controller.lastChecked().isValid(), m_controller.isBusy(),
-                                 isExecutableFile(m_controller.fmsadminPath())};
+                                 m_controller.isFmsadminAvailable()};
     for (const auto& [command, button] : m_commands)
         button->setEnabled(isCommandEnabled(command, context));
     m_status->render();

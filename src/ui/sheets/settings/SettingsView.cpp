@@ -27,7 +27,7 @@ constexpr int tabPadding = 14;
 constexpr int tabSymbolSize = 16;
 } // namespace
 
-SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateChecker, AppDelegate& appDelegate,
+SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
                            QWidget* parent)
     : QDialog(parent)
     , m_tabs(new QTabWidget(this))
@@ -43,7 +43,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
 
     m_tabs->setObjectName(u"settingsTabs"_s);
     m_tabs->setDocumentMode(false);
-    m_tabs->addTab(new SettingsGeneralTab(appDelegate, updateChecker, m_tabs), u"General"_s);
+    m_tabs->addTab(new SettingsGeneralTab(shell, updateChecker, m_tabs), u"General"_s);
     m_tabs->addTab(m_serverTab, u"Server"_s);
     m_tabs->addTab(new SettingsOptionsTab(controller, m_tabs), u"Options"_s);
     m_tabs->setCurrentIndex(0);

@@ -41,7 +41,7 @@ struct Window {
     UiStandIns standIns;
     std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
     ServerController& controller = delegate->controller();
-    ContentView view{delegate->controller(), delegate->updateChecker(), *delegate};
+    ContentView view{delegate->controller(), delegate->updateChecker(), delegate->shell()};
 
     Enabled enabled() const
     {

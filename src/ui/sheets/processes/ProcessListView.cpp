@@ -2,7 +2,6 @@
 
 #include "BorderedPanel.h"
 #include "ConfirmationAlert.h"
-#include "FileChecks.h"
 #include "NamedColors.h"
 #include "ProcessRow.h"
 #include "ProcessRowState.h"
@@ -147,7 +146,7 @@ void ProcessListView::changeEvent(QEvent* event)
 
 void ProcessListView::render()
 {
-    const ProcessListContext context{isExecutableFile(m_controller.fmsadminPath()), m_controller.status(),
+    const ProcessListContext context{m_controller.isFmsadminAvailable(), m_controller.status(),
                                      m_controller.busyProcessID(), m_controller.autoRestartSettings()};
     for (ProcessRow* row : std::as_const(m_rows))
         row->render(processRowState(row->process(), m_controller.isRunning(row->process()), context));

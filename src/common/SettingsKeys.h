@@ -1,0 +1,14 @@
+#pragma once
+
+// The keys of every setting the program stores in the application's settings. The password is not
+// among them: it lives in the system's credential store only.
+namespace SettingsKeys {
+
+inline constexpr char fmsadminPath[] = "fmsadminPath";
+inline constexpr char username[] = "fmsadminUsername";
+inline constexpr char forceDisconnect[] = "forceDisconnect";
+inline constexpr char disconnectMessage[] = "disconnectMessage";
+inline constexpr char appAppearance[] = "appAppearance";
+inline constexpr char autoCheckForUpdatesOnLaunch[] = "autoCheckForUpdatesOnLaunch";
+
+} // namespace SettingsKeys

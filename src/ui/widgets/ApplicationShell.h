@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AppAppearance.h"
+
+#include <QObject>
+
+// What the windows ask of the application around them: the appearance setting and the About
+// panel. The application layer implements it, so the windows never reach up into that layer.
+class ApplicationShell : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual AppAppearance appearance() const = 0;
+    virtual void setAppearance(AppAppearance value) = 0;
+    virtual void showAbout() = 0;
+
+Q_SIGNALS:
+    void appearanceChanged();
+};
