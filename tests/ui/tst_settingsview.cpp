@@ -269,6 +269,47 @@ private Q_SLOTS:
         QCOMPARE(stored(u"autoCheckForUpdatesOnLaunch"_s).toBool(), !before);
     }
 
+    void checkboxesStoreEveryChange_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("accessibly");
+        QTest::newRow("update check, clicked") << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << false;
+        QTest::newRow("update check, accessibility toggle")
+            << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << true;
+        QTest::newRow("force disconnect, clicked") << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << false;
+        QTest::newRow("force disconnect, accessibility toggle")
+            << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << true;
+    }
+    void checkboxesStoreEveryChange()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(bool, accessibly);
+        Sheet sheet;
+        sheet.showTab(tab);
+        QCheckBox* checkBox = sheet.find<QCheckBox>(box);
+        for (const bool expected : {!checkBox->isChecked(), checkBox->isChecked()}) {
+            if (accessibly)
+                toggleAccessibly(checkBox);
+            else
+                checkBox->click();
+            QCOMPARE(checkBox->isChecked(), expected);
+            QCOMPARE(stored(key).toBool(), expected);
+        }
+
+        // Changed from elsewhere: the box follows.
+        const bool elsewhere = !checkBox->isChecked();
+        if (box == u"forceDisconnectBox"_s)
+            sheet.controller.setForceDisconnect(elsewhere);
+        else
+            sheet.delegate->updateChecker().setAutoCheckOnLaunch(elsewhere);
+        QCOMPARE(checkBox->isChecked(), elsewhere);
+        QCOMPARE(stored(key).toBool(), elsewhere);
+    }
+
     void returnPressesDone()
     {
         Sheet sheet;
