@@ -76,7 +76,7 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     m_spinner = new BusySpinner(this);
     m_spinner->setObjectName(u"progress"_s);
     m_spinner->setActive(true);
-    m_spinner->setAccessibleName(process.name + u": working"_s);
+    m_spinner->setActiveName(process.name + u": working"_s);
     auto* spinnerBox = new QWidget(this);
     spinnerBox->setObjectName(u"progressBox"_s);
     auto* spinnerLayout = new QHBoxLayout(spinnerBox);

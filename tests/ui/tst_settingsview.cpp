@@ -209,6 +209,25 @@ private Q_SLOTS:
         QCOMPARE(sheet.find<PasswordField>(u"passwordField"_s)->echoMode(), QLineEdit::Password);
     }
 
+    void eyeButtonIsReachableWithTab()
+    {
+        Sheet sheet;
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view));
+        sheet.showTab(1);
+        auto* field = sheet.find<PasswordField>(u"passwordField"_s);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
+        auto* eye = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        QVERIFY(eye);
+        QCOMPARE(eye->defaultAction(), field->visibilityAction());
+        QCOMPARE(accessibleNameOf(eye), u"Show password"_s);
+        QTest::keyClick(eye, Qt::Key_Space);
+        QVERIFY(field->isPasswordVisible());
+        QCOMPARE(accessibleNameOf(eye), u"Hide password"_s);
+        QTest::keyClick(eye, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
     void clearingThePasswordRemovesTheStoredItem()
     {
         if (!TestSupport::secretServiceAvailable()) {
