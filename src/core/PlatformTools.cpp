@@ -62,8 +62,8 @@ PlatformTools PlatformTools::forThisSystem()
         const QString fmsadmin = dir.filePath(u"fmsadmin"_s);
         if (isExecutableFile(fmsadmin))
             tools.fmsadminCandidates.prepend(fmsadmin);
-        tools.usesStandIns = tools.pgrep != system.pgrep || tools.ps != system.ps || tools.scutil != system.scutil ||
-                             tools.elevator != system.elevator ||
+        tools.usesStandIns = tools.pgrep != system.pgrep || tools.ps != system.ps ||
+                             tools.scutil != system.scutil || tools.elevator != system.elevator ||
                              tools.fmsadminCandidates != system.fmsadminCandidates;
     }
     return tools;

@@ -20,7 +20,7 @@ struct PlatformTools {
     QString serviceTool;            // the service manager the log names
     QString serviceLabel;           // the background service
     QString credentialService;      // the credential store's service name
-    bool usesStandIns = false;      // a tool or fmsadmin comes from VANTOREL_TOOLS_DIR: the server is simulated
+    bool usesStandIns = false;      // a tool came from VANTOREL_TOOLS_DIR: the server is simulated
 
     // The platform's own tools and paths; each tool that the folder named by VANTOREL_TOOLS_DIR
     // holds (by file name) is taken from there instead, and an fmsadmin there is tried first;

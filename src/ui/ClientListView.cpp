@@ -98,7 +98,8 @@ QWidget* ClientListView::buildTitleBar()
     m_autoRefresh->setToolTip(u"Automatically refreshes the list every 5 seconds"_s);
     m_autoRefresh->setChecked(m_controller.autoRefreshClients());
     // Toggled, not clicked: a screen reader or switch device changes the box without a click.
-    connect(m_autoRefresh, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoRefreshClients(on); });
+    connect(m_autoRefresh, &QCheckBox::toggled, this,
+            [this](bool on) { m_controller.setAutoRefreshClients(on); });
     row->addWidget(m_autoRefresh);
 
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,

@@ -155,8 +155,9 @@ QWidget* ContentView::buildHeader()
     return header;
 }
 
-ActionButton* ContentView::addCommand(ServerCommand command, const QString& title, const QString& accessibleName,
-                                      const QString& symbol, NamedColor color, QWidget* parent)
+ActionButton* ContentView::addCommand(ServerCommand command, const QString& title,
+                                      const QString& accessibleName, const QString& symbol, NamedColor color,
+                                      QWidget* parent)
 {
     auto* button = new ActionButton(
         title, symbol, [color](const QPalette& palette) { return namedColor(color, palette); }, parent);

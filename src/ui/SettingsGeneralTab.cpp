@@ -60,7 +60,8 @@ SettingsGeneralTab::SettingsGeneralTab(AppDelegate& appDelegate, UpdateChecker& 
         m_appDelegate.setAppearance(m_appearance->itemData(index).value<AppAppearance>());
     });
     connect(&m_appDelegate, &AppDelegate::appearanceChanged, this, showAppearance);
-    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
+    connect(m_autoCheck, &QCheckBox::toggled, this,
+            [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
     connect(&m_updateChecker, &UpdateChecker::autoCheckOnLaunchChanged, this, [this] {
         const QSignalBlocker blocker(m_autoCheck);
         m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch());

@@ -49,7 +49,8 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
 
     showSettings();
     // Toggled, not clicked: a screen reader or switch device changes the box without a click.
-    connect(m_forceDisconnect, &QCheckBox::toggled, this, [this](bool on) { m_controller.setForceDisconnect(on); });
+    connect(m_forceDisconnect, &QCheckBox::toggled, this,
+            [this](bool on) { m_controller.setForceDisconnect(on); });
     connect(m_message, &QPlainTextEdit::textChanged, this,
             [this] { m_controller.setDisconnectMessage(m_message->toPlainText()); });
     connect(&m_controller, &ServerController::forceDisconnectChanged, this, &SettingsOptionsTab::showSettings);

@@ -6,8 +6,8 @@
 #include "StandInTools.h"
 #include "TestSupport.h"
 
-#include <QSize>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 using namespace Qt::StringLiterals;

@@ -163,7 +163,8 @@ private Q_SLOTS:
         controller().setFmsadminPath(path);
         controller().restart();
         QVERIFY(!controller().isBusy());
-        QCOMPARE(controller().log(), u"fmsadmin not found at "_s + path + u". Set the correct path in Settings."_s);
+        QCOMPARE(controller().log(),
+                 u"fmsadmin not found at "_s + path + u". Set the correct path in Settings."_s);
         QCOMPARE(controller().logStatus(), LogStatus::error);
         controller().refreshStatus();
         QCOMPARE(controller().status(), ServerStatus::unknown);

@@ -161,8 +161,8 @@ private Q_SLOTS:
     {
         Window window;
         const QStringList texts{u"Start"_s, u"Stop"_s, u"Restart"_s, u"Start"_s, u"Stop"_s};
-        const QStringList names{u"Start Database Server"_s, u"Stop Database Server"_s, u"Restart Database Server"_s,
-                                u"Start service"_s, u"Stop service"_s};
+        const QStringList names{u"Start Database Server"_s, u"Stop Database Server"_s,
+                                u"Restart Database Server"_s, u"Start service"_s, u"Stop service"_s};
         for (qsizetype i = 0; i < allCommands.size(); ++i) {
             ActionButton* button = window.view.commandButton(allCommands.at(i));
             QCOMPARE(button->text(), texts.at(i));

@@ -360,7 +360,8 @@ private Q_SLOTS:
         sheet.tools().setReply(u"AUTORESTART_ADMINSERVER"_s, u"Auto restart: OFF\n"_s);
         sheet.tools().clearCalls();
         sheet.controller().refreshAutoRestartSettings();
-        QTRY_VERIFY_WITH_TIMEOUT(!fmse->isChecked() && !sheet.autoRestart(u"ADMINSERVER"_s)->isChecked(), settle());
+        QTRY_VERIFY_WITH_TIMEOUT(!fmse->isChecked() && !sheet.autoRestart(u"ADMINSERVER"_s)->isChecked(),
+                                 settle());
         QVERIFY(!sheet.controller().busyProcessID()); // a change would have begun at once
         const QList<QStringList> calls = sheet.callsOf(u"AUTORESTART"_s);
         QCOMPARE(calls.size(), 2);

@@ -57,7 +57,8 @@ QString cutOff(QWidget* widget, QWidget* sheet)
     QRect area = widget->geometry();
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (!parent->rect().contains(area))
-            return u"outside "_s + QLatin1StringView(parent->metaObject()->className()) + u' ' + parent->objectName();
+            return u"outside "_s + QLatin1StringView(parent->metaObject()->className()) + u' ' +
+                   parent->objectName();
         if (parent == sheet)
             break;
         area.translate(parent->pos());
@@ -337,10 +338,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("accessibly");
-        QTest::newRow("update check, clicked") << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << false;
+        QTest::newRow("update check, clicked")
+            << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << false;
         QTest::newRow("update check, accessibility toggle")
             << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << true;
-        QTest::newRow("force disconnect, clicked") << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << false;
+        QTest::newRow("force disconnect, clicked")
+            << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << false;
         QTest::newRow("force disconnect, accessibility toggle")
             << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << true;
     }
@@ -392,7 +395,8 @@ private Q_SLOTS:
         TestSupport::writeScript(longPath, u"fmsadmin"_s, u"exit 0\n"_s);
         Sheet sheet({longPath + u"/fmsadmin"_s});
         QVERIFY(QTest::qWaitForWindowExposed(sheet.view));
-        QVERIFY(sheet.find<QLabel>(u"defaultPathLabel"_s)->text().endsWith(u"Database Server/bin/fmsadmin"_s));
+        const QString defaultLine = sheet.find<QLabel>(u"defaultPathLabel"_s)->text();
+        QVERIFY(defaultLine.endsWith(u"Database Server/bin/fmsadmin"_s));
         QVERIFY(sheet.view->width() >= 480 && sheet.view->height() >= 380);
         for (int tab = 0; tab < sheet.view->tabs()->count(); ++tab) {
             sheet.showTab(tab);
@@ -401,9 +405,10 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (QWidget* widget : sheet.view->findChildren<QWidget*>()) {
                 const auto* symbolOnly = qobject_cast<QToolButton*>(widget);
-                const bool hasText = qobject_cast<QLabel*>(widget) ||
-                                     (qobject_cast<QAbstractButton*>(widget) &&
-                                      !(symbolOnly && symbolOnly->toolButtonStyle() == Qt::ToolButtonIconOnly));
+                const bool hasText =
+                    qobject_cast<QLabel*>(widget) ||
+                    (qobject_cast<QAbstractButton*>(widget) &&
+                     !(symbolOnly && symbolOnly->toolButtonStyle() == Qt::ToolButtonIconOnly));
                 if (!hasText || !widget->isVisible() || widget->window() != sheet.view)
                     continue;
                 const QString text = widget->property("text").toString();
