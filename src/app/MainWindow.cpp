@@ -2,9 +2,11 @@
 
 #include "AppDelegate.h"
 #include "ContentView.h"
+#include "ServerController.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,7 +19,9 @@ MainWindow::MainWindow(AppDelegate& appDelegate, QWidget* parent)
     , m_content(new ContentView(appDelegate.controller(), appDelegate.updateChecker(), appDelegate.shell(), this))
 {
     setObjectName(u"mainWindow"_s);
-    setWindowTitle(QApplication::applicationName());
+    // A demonstration against stand-in tools must never pass for the real server.
+    setWindowTitle(QApplication::applicationName() +
+                   (appDelegate.controller().tools().usesStandIns ? u" (simulated server)"_s : QString()));
     setCentralWidget(m_content);
     // The window is exactly as large as its content: it cannot be resized by hand.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -37,14 +41,37 @@ void MainWindow::buildMenus()
     });
     appMenu->addSeparator();
     QAction* quit = appMenu->addAction(u"Quit "_s + name);
+    quit->setObjectName(u"quitAction"_s);
     quit->setMenuRole(QAction::QuitRole);
-    quit->setShortcuts(QKeySequence::Quit);
+    // Ctrl+Q also where the desktop names no key for quitting.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcuts(quitKeys);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_quit = quit;
+    // The menu's key works only while this window is active and no sheet blocks it; the key is
+    // caught on its way to any window of the program as well.
+    qApp->installEventFilter(this);
 
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"helpMenu"_s);
     QAction* check = help->addAction(u"Check for Updates…"_s);
     check->setObjectName(u"checkForUpdates"_s);
-    check->setMenuRole(QAction::ApplicationSpecificRole);
+    // Any role would let macOS move it into the application menu: it belongs in Help.
+    check->setMenuRole(QAction::NoRole);
     connect(check, &QAction::triggered, &m_appDelegate.updateChecker(), &UpdateChecker::checkForUpdates);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Widgets only: the window that carries a key event to its widget sees it first.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && m_quit->isEnabled()) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (m_quit->shortcuts().contains(pressed)) {
+            m_quit->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -4,10 +4,11 @@
 
 class AppDelegate;
 class ContentView;
+class QAction;
 
 // The one window of the program: ContentView sized to its content, under the menu bar with the
 // application menu (About, Quit) and the Help menu ("Check for Updates…"). There is no New Window
-// command: a second main window cannot be opened.
+// command: a second main window cannot be opened. Its title tells when the server is simulated.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -15,9 +16,13 @@ public:
 
     ContentView* contentView() const { return m_content; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMenus();
 
     AppDelegate& m_appDelegate;
     ContentView* m_content;
+    QAction* m_quit = nullptr;
 };

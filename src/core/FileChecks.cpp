@@ -4,7 +4,7 @@
 
 bool isExecutableFile(const QString& path)
 {
-    if (path.isEmpty())
+    if (!path.contains(u'/'))
         return false;
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();

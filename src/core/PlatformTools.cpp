@@ -52,6 +52,7 @@ PlatformTools PlatformTools::forThisSystem()
 
     const QString folder = qEnvironmentVariable(toolsDirVariable);
     if (!folder.isEmpty()) {
+        const PlatformTools system = tools;
         const QDir dir(folder);
         tools.pgrep = standIn(dir, tools.pgrep);
         tools.ps = standIn(dir, tools.ps);
@@ -61,6 +62,9 @@ PlatformTools PlatformTools::forThisSystem()
         const QString fmsadmin = dir.filePath(u"fmsadmin"_s);
         if (isExecutableFile(fmsadmin))
             tools.fmsadminCandidates.prepend(fmsadmin);
+        tools.usesStandIns = tools.pgrep != system.pgrep || tools.ps != system.ps ||
+                             tools.scutil != system.scutil || tools.elevator != system.elevator ||
+                             tools.fmsadminCandidates != system.fmsadminCandidates;
     }
     return tools;
 }

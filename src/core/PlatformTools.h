@@ -20,9 +20,11 @@ struct PlatformTools {
     QString serviceTool;            // the service manager the log names
     QString serviceLabel;           // the background service
     QString credentialService;      // the credential store's service name
+    bool usesStandIns = false;      // a tool came from VANTOREL_TOOLS_DIR: the server is simulated
 
     // The platform's own tools and paths; each tool that the folder named by VANTOREL_TOOLS_DIR
-    // holds (by file name) is taken from there instead, and an fmsadmin there is tried first.
+    // holds (by file name) is taken from there instead, and an fmsadmin there is tried first;
+    // either sets usesStandIns.
     static PlatformTools forThisSystem();
 
     // The first candidate that is an executable file, else "/usr/local/bin/fmsadmin".

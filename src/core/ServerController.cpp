@@ -19,7 +19,9 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
 {
     // Settings are read here and written only when assigned later: construction stores nothing.
     const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));
-    m_fmsadminPath = storedPath.isValid() ? storedPath.toString() : m_tools.defaultFmsadminPath();
+    // Anything stored there that is not a string counts as nothing stored.
+    m_fmsadminPath =
+        storedPath.typeId() == QMetaType::QString ? storedPath.toString() : m_tools.defaultFmsadminPath();
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
     m_password = KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount());
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();

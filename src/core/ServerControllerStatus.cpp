@@ -46,6 +46,8 @@ void ServerController::startAutoRefresh()
     stopAutoRefresh();
     auto* timer = new QTimer(this);
     timer->setInterval(refreshIntervalMs);
+    // A coarse timer may fire up to 5% early, a quarter of a second before the status is due.
+    timer->setTimerType(Qt::PreciseTimer);
     // Queued: each firing only schedules a refresh, which is dropped with the controller.
     connect(timer, &QTimer::timeout, this, &ServerController::refreshStatus, Qt::QueuedConnection);
     timer->start();

@@ -1,5 +1,6 @@
 // The application delegate and the program's start: the stored appearance, the launch sequence,
-// the About panel, the menus of the main window, and quitting when the main window closes.
+// the About panel, the menus and title of the main window, the quit key, and quitting when the main
+// window closes.
 
 #include "AboutPanel.h"
 #include "AppDelegate.h"
@@ -12,8 +13,10 @@
 #include "TestSupport.h"
 #include "UiStandIns.h"
 #include "UpdateChecker.h"
+#include "UpdateConnection.h"
 #include "VantorelApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -158,6 +161,8 @@ private Q_SLOTS:
         QCOMPARE(titles(topLevel.at(0)->menu()),
                  (QStringList{u"About Vantorel"_s, u"-"_s, u"Settings…"_s, u"-"_s, u"Quit Vantorel"_s}));
         QCOMPARE(titles(topLevel.at(1)->menu()), QStringList{u"Check for Updates…"_s});
+        // No menu role: on macOS a role would move it out of Help.
+        QCOMPARE(topLevel.at(1)->menu()->actions().at(0)->menuRole(), QAction::NoRole);
         for (const QAction* item : topLevel) {
             for (const QAction* action : item->menu()->actions())
                 QVERIFY2(!action->text().contains(u"New"_s), qPrintable(action->text()));
@@ -188,6 +193,66 @@ private Q_SLOTS:
         QCOMPARE(app.mainWindow()->contentView()->sheets().currentSheet()->objectName(), u"updateSheet"_s);
         QTRY_COMPARE_WITH_TIMEOUT(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::error,
                                   TestSupport::scaledTimeout(10000));
+    }
+
+    void quitKeyWorksFromEveryWindow_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("main window") << u"main window"_s;
+        QTest::newRow("settings sheet") << u"settings sheet"_s;
+        QTest::newRow("About panel") << u"About panel"_s;
+    }
+    void quitKeyWorksFromEveryWindow()
+    {
+        QFETCH(QString, where);
+        UiStandIns standIns;
+        VantorelApp app(standIns.makeDelegate());
+        app.launch();
+        MainWindow* window = app.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* target = window->contentView()->findChild<QWidget*>(u"settingsButton"_s);
+        if (where == u"settings sheet"_s) {
+            app.appDelegate().controller().setShowSettings(true);
+            QWidget* sheet = window->contentView()->sheets().currentSheet();
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            target = sheet->findChild<QWidget*>(u"appearanceMenu"_s);
+        } else if (where == u"About panel"_s) {
+            app.appDelegate().showAbout();
+            QVERIFY(QTest::qWaitForWindowActive(app.appDelegate().aboutPanel()));
+            target = app.appDelegate().aboutPanel();
+        }
+        QVERIFY(target);
+        target->setFocus();
+
+        auto* quit = window->findChild<QAction*>(u"quitAction"_s);
+        QSignalSpy triggered(quit, &QAction::triggered);
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(triggered.size(), 1);
+        // The quit it asks for is queued; outside the event loop it does nothing.
+        QCoreApplication::processEvents();
+        if (app.appDelegate().aboutPanel())
+            app.appDelegate().aboutPanel()->close();
+    }
+
+    void titleTellsOfASimulatedServer()
+    {
+        UiStandIns standIns;
+        {
+            VantorelApp app(standIns.makeDelegate());
+            app.launch();
+            QCOMPARE(app.mainWindow()->windowTitle(), u"Vantorel"_s);
+        }
+        // The simulator hands the program its tools through VANTOREL_TOOLS_DIR.
+        qputenv(toolsDirVariable, standIns.tools().dir().toUtf8());
+        PlatformTools tools = PlatformTools::forThisSystem();
+        qunsetenv(toolsDirVariable);
+        QVERIFY(tools.usesStandIns);
+        QCOMPARE(tools.fmsadminCandidates.value(0), standIns.tools().fmsadminPath());
+        UpdateConnection connection = UpdateConnection::forThisRelease();
+        connection.versionURL = QUrl(u"https://127.0.0.1:9/software/vantorel/version.json"_s);
+        VantorelApp app(std::make_unique<AppDelegate>(tools, connection));
+        app.launch();
+        QCOMPARE(app.mainWindow()->windowTitle(), u"Vantorel (simulated server)"_s);
     }
 
     void downloadsAskWhereToSave()

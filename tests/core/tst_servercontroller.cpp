@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +116,23 @@ private Q_SLOTS:
         QCOMPARE(controller.fmsadminPath(), stored);
         QCOMPARE(controller.log(), log);
         QCOMPARE(controller.logStatus(), LogStatus::error);
+    }
+
+    void readsAStoredPathThatIsNoStringAsNothingStored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("list") << QVariant(QStringList{u"/a/fmsadmin"_s, u"/b/fmsadmin"_s});
+        QTest::newRow("bytes") << QVariant(QByteArray("/a/fmsadmin"));
+        QTest::newRow("size") << QVariant(QSize(4, 2));
+    }
+    void readsAStoredPathThatIsNoStringAsNothingStored()
+    {
+        QFETCH(QVariant, stored);
+        StandInTools tools;
+        QSettings().setValue(u"fmsadminPath"_s, stored);
+        const ServerController controller(tools.platform());
+        QCOMPARE(controller.fmsadminPath(), tools.platform().defaultFmsadminPath());
+        QCOMPARE(controller.log(), u"Ready."_s);
     }
 
     void loadsStoredSettingsAndWritesNothing()

@@ -4,6 +4,9 @@
 #include "ControllerTestCase.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -140,14 +143,31 @@ private Q_SLOTS:
         QVERIFY(tools().elevatedCalls().isEmpty());
     }
 
+    void reportsAMissingTool_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing file") << u"no such/fmsadmin"_s;
+        // It would be found in the working directory, but a bare name runs whatever PATH holds.
+        QTest::newRow("bare name of a tool in the working directory") << u"fmsadmin"_s;
+    }
     void reportsAMissingTool()
     {
-        controller().setFmsadminPath(tools().dir() + u"/no such/fmsadmin"_s);
+        QFETCH(QString, path);
+        if (path.contains(u'/'))
+            path = tools().dir() + u'/' + path;
+        const QString workingDirectory = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(workingDirectory); });
+        QVERIFY(QDir::setCurrent(tools().dir()));
+        QVERIFY(QFileInfo(u"fmsadmin"_s).isExecutable());
+
+        controller().setFmsadminPath(path);
         controller().restart();
         QVERIFY(!controller().isBusy());
         QCOMPARE(controller().log(),
-                 u"fmsadmin not found at "_s + tools().dir() + u"/no such/fmsadmin. Set the correct path in Settings."_s);
+                 u"fmsadmin not found at "_s + path + u". Set the correct path in Settings."_s);
         QCOMPARE(controller().logStatus(), LogStatus::error);
+        controller().refreshStatus();
+        QCOMPARE(controller().status(), ServerStatus::unknown);
         QVERIFY(tools().fmsadminCalls().isEmpty());
     }
 
@@ -213,6 +233,8 @@ private Q_SLOTS:
         controller().startAutoRefresh();
         QCOMPARE(stamped.count(), 2);
         QCOMPARE(controller().findChildren<QTimer*>().size(), 1);
+        // A coarse timer would fire up to a quarter of a second before the 5 seconds are up.
+        QCOMPARE(controller().findChild<QTimer*>()->timerType(), Qt::PreciseTimer);
         QVERIFY(controller().hasRefreshTimer());
         controller().stopAutoRefresh();
         QVERIFY(!controller().hasRefreshTimer());

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "UpdateConnection.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,4 +67,20 @@ void resetTestSettings()
     settings.clear();
     settings.setValue(u"autoCheckForUpdatesOnLaunch"_s, false);
     settings.sync();
+}
+
+void toggleAccessibly(QWidget* box)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    if (!actions || !actions->actionNames().contains(toggle))
+        qFatal("%s offers no Toggle action", qPrintable(box->objectName()));
+    actions->doAction(toggle);
+}
+
+QString accessibleNameOf(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
 }

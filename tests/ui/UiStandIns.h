@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppDelegate;
+class QWidget;
 
 // Stand-in tools for the window tests: the recording fmsadmin and elevated runner of StandInTools,
 // a pgrep whose answers the test sets (so the status changes without starting processes that the
@@ -37,3 +38,10 @@ void useTestApplicationSettings(const QTemporaryDir& dir);
 
 // Empties the settings, switching the launch update check off; for init().
 void resetTestSettings();
+
+// Changes a checkbox as a screen reader or switch device does, through its accessible Toggle
+// action, which emits no clicked().
+void toggleAccessibly(QWidget* box);
+
+// The name a screen reader reads for `widget`.
+QString accessibleNameOf(QWidget* widget);

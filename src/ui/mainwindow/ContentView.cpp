@@ -154,11 +154,15 @@ QWidget* ContentView::buildHeader()
     return header;
 }
 
-ActionButton* ContentView::addCommand(ServerCommand command, const QString& title, const QString& symbol,
-                                      NamedColor color, QWidget* parent)
+ActionButton* ContentView::addCommand(ServerCommand command, const QString& title,
+                                      const QString& accessibleName, const QString& symbol, NamedColor color,
+                                      QWidget* parent)
 {
     auto* button = new ActionButton(
         title, symbol, [color](const QPalette& palette) { return namedColor(color, palette); }, parent);
+    // Both cards have a Start and a Stop: the card that tells them apart on screen is not read out
+    // with the button.
+    button->setAccessibleName(accessibleName);
     connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
     m_commands[command] = button;
     return button;
@@ -172,9 +176,15 @@ QWidget* ContentView::buildDatabaseCard()
         u"Controls the FileMaker Database Server that hosts your files. Requires Admin Console credentials."_s,
         card));
     QHBoxLayout* row = buttonRow();
-    row->addWidget(addCommand(ServerCommand::start, u"Start"_s, u"play.fill"_s, NamedColor::green, card), 1);
-    row->addWidget(addCommand(ServerCommand::stop, u"Stop"_s, u"stop.fill"_s, NamedColor::red, card), 1);
-    row->addWidget(addCommand(ServerCommand::restart, u"Restart"_s, u"arrow.clockwise"_s, NamedColor::orange, card), 1);
+    row->addWidget(addCommand(ServerCommand::start, u"Start"_s, u"Start Database Server"_s, u"play.fill"_s,
+                              NamedColor::green, card),
+                   1);
+    row->addWidget(addCommand(ServerCommand::stop, u"Stop"_s, u"Stop Database Server"_s, u"stop.fill"_s,
+                              NamedColor::red, card),
+                   1);
+    row->addWidget(addCommand(ServerCommand::restart, u"Restart"_s, u"Restart Database Server"_s,
+                              u"arrow.clockwise"_s, NamedColor::orange, card),
+                   1);
     card->column()->addLayout(row);
     return card;
 }
@@ -187,8 +197,12 @@ QWidget* ContentView::buildServiceCard()
                                            u" background service. Requires administrator authentication."_s,
                                        card));
     QHBoxLayout* row = buttonRow();
-    row->addWidget(addCommand(ServerCommand::startService, u"Start"_s, u"bolt.fill"_s, NamedColor::green, card), 1);
-    row->addWidget(addCommand(ServerCommand::stopService, u"Stop"_s, u"bolt.slash.fill"_s, NamedColor::red, card), 1);
+    row->addWidget(addCommand(ServerCommand::startService, u"Start"_s, u"Start service"_s, u"bolt.fill"_s,
+                              NamedColor::green, card),
+                   1);
+    row->addWidget(addCommand(ServerCommand::stopService, u"Stop"_s, u"Stop service"_s, u"bolt.slash.fill"_s,
+                              NamedColor::red, card),
+                   1);
     card->column()->addLayout(row);
     return card;
 }

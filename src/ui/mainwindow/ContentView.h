@@ -67,8 +67,8 @@ private:
     QWidget* buildHeader();
     QWidget* buildDatabaseCard();
     QWidget* buildServiceCard();
-    ActionButton* addCommand(ServerCommand command, const QString& title, const QString& symbol,
-                             NamedColor color, QWidget* parent);
+    ActionButton* addCommand(ServerCommand command, const QString& title, const QString& accessibleName,
+                             const QString& symbol, NamedColor color, QWidget* parent);
     void runCommand(ServerCommand command);
     void confirm(PendingAction action);
     void render();

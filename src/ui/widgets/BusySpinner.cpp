@@ -11,9 +11,9 @@ constexpr int frameMs = 90;
 
 BusySpinner::BusySpinner(QWidget* parent)
     : QWidget(parent)
+    , m_activeName(QStringLiteral("Working"))
 {
     setFixedSize(spinnerSize, spinnerSize);
-    setAccessibleName(QStringLiteral("Working"));
 }
 
 void BusySpinner::setActive(bool active)
@@ -22,7 +22,20 @@ void BusySpinner::setActive(bool active)
         return;
     m_active = active;
     updateTimer();
+    updateName();
     update();
+}
+
+void BusySpinner::setActiveName(const QString& name)
+{
+    m_activeName = name;
+    updateName();
+}
+
+void BusySpinner::updateName()
+{
+    // A spinner that still keeps its place after the work ended must not tell of work going on.
+    setAccessibleName(m_active ? m_activeName : QString());
 }
 
 void BusySpinner::updateTimer()

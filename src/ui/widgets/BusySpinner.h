@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A small indeterminate progress spinner. When inactive it draws nothing but keeps its size, so
-// the row it sits in does not move when it appears.
+// the row it sits in does not move when it appears, and screen readers hear no name from it.
 class BusySpinner : public QWidget {
     Q_OBJECT
 public:
@@ -12,6 +12,8 @@ public:
 
     void setActive(bool active);
     bool isActive() const { return m_active; }
+    // The accessible name while active; "Working" unless set.
+    void setActiveName(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +23,8 @@ protected:
 
 private:
     void updateTimer();
+    void updateName();
+    QString m_activeName;
     bool m_active = false;
     int m_step = 0;
     QBasicTimer m_timer;

@@ -137,6 +137,7 @@ private Q_SLOTS:
         auto* spinner = window.view.findChild<BusySpinner*>(u"busySpinner"_s);
         const QSize spinnerSize = spinner->size();
         QVERIFY(!spinner->isActive());
+        QCOMPARE(accessibleNameOf(spinner), QString()); // idle: nothing for a screen reader to say
 
         window.view.commandButton(ServerCommand::start)->click();
         QVERIFY(window.controller.isBusy());
@@ -145,6 +146,7 @@ private Q_SLOTS:
         ActionButton* start = window.view.commandButton(ServerCommand::start);
         QCOMPARE(start->currentIconColor(), secondaryColor(start->palette()));
         QVERIFY(spinner->isActive());
+        QCOMPARE(accessibleNameOf(spinner), u"Working"_s);
         QCOMPARE(spinner->size(), spinnerSize); // the header row does not move
 
         QTRY_VERIFY_WITH_TIMEOUT(!window.controller.isBusy(), settle());
@@ -152,6 +154,20 @@ private Q_SLOTS:
         QCOMPARE(window.enabled(), (Enabled{true, false, false, false, true}));
         QCOMPARE(start->currentIconColor(), namedColor(NamedColor::green, start->palette()));
         QVERIFY(!spinner->isActive());
+        QCOMPARE(accessibleNameOf(spinner), QString());
+    }
+
+    void commandButtonsSayWhatTheyCommand()
+    {
+        Window window;
+        const QStringList texts{u"Start"_s, u"Stop"_s, u"Restart"_s, u"Start"_s, u"Stop"_s};
+        const QStringList names{u"Start Database Server"_s, u"Stop Database Server"_s,
+                                u"Restart Database Server"_s, u"Start service"_s, u"Stop service"_s};
+        for (qsizetype i = 0; i < allCommands.size(); ++i) {
+            ActionButton* button = window.view.commandButton(allCommands.at(i));
+            QCOMPARE(button->text(), texts.at(i));
+            QCOMPARE(accessibleNameOf(button), names.at(i));
+        }
     }
 
     void confirmationAlerts_data()

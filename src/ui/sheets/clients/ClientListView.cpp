@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -70,8 +71,10 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     connect(&m_controller, &ServerController::clientsChanged, this, &ClientListView::showClients);
     connect(&m_controller, &ServerController::disconnectingClientIDChanged, this,
             &ClientListView::showDisconnection);
-    connect(&m_controller, &ServerController::autoRefreshClientsChanged, this,
-            [this] { m_autoRefresh->setChecked(m_controller.autoRefreshClients()); });
+    connect(&m_controller, &ServerController::autoRefreshClientsChanged, this, [this] {
+        const QSignalBlocker blocker(m_autoRefresh);
+        m_autoRefresh->setChecked(m_controller.autoRefreshClients());
+    });
     showClients();
     showDisconnection();
 }
@@ -94,7 +97,9 @@ QWidget* ClientListView::buildTitleBar()
     m_autoRefresh->setFont(TextStyles::caption());
     m_autoRefresh->setToolTip(u"Automatically refreshes the list every 5 seconds"_s);
     m_autoRefresh->setChecked(m_controller.autoRefreshClients());
-    connect(m_autoRefresh, &QCheckBox::clicked, this, [this](bool on) { m_controller.setAutoRefreshClients(on); });
+    // Toggled, not clicked: a screen reader or switch device changes the box without a click.
+    connect(m_autoRefresh, &QCheckBox::toggled, this,
+            [this](bool on) { m_controller.setAutoRefreshClients(on); });
     row->addWidget(m_autoRefresh);
 
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,9 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
         m_autoRestart->setObjectName(u"autoRestartBox"_s);
         m_autoRestart->setFont(TextStyles::caption());
         m_autoRestart->setToolTip(u"Restart this process automatically if it stops unexpectedly"_s);
-        connect(m_autoRestart, &QCheckBox::clicked, this, &ProcessRow::autoRestartToggled);
+        // Toggled, not clicked: a screen reader or switch device changes the box without a click.
+        // What render() shows is blocked from it, so a refresh never sends a command.
+        connect(m_autoRestart, &QCheckBox::toggled, this, &ProcessRow::autoRestartToggled);
         row->addWidget(m_autoRestart, 0, Qt::AlignVCenter);
         keepCheckBoxVisible();
     }
@@ -73,7 +76,7 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     m_spinner = new BusySpinner(this);
     m_spinner->setObjectName(u"progress"_s);
     m_spinner->setActive(true);
-    m_spinner->setAccessibleName(process.name + u": working"_s);
+    m_spinner->setActiveName(process.name + u": working"_s);
     auto* spinnerBox = new QWidget(this);
     spinnerBox->setObjectName(u"progressBox"_s);
     auto* spinnerLayout = new QHBoxLayout(spinnerBox);
@@ -124,6 +127,7 @@ void ProcessRow::render(const ProcessRowState& state)
     m_buttons->setVisible(!state.busy);
     m_spinner->parentWidget()->setVisible(state.busy);
     if (m_autoRestart) {
+        const QSignalBlocker blocker(m_autoRestart);
         m_autoRestart->setChecked(state.autoRestartChecked);
         m_autoRestart->setEnabled(state.autoRestartEnabled);
     }

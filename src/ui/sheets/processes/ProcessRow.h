@@ -27,7 +27,7 @@ Q_SIGNALS:
     void startClicked();
     void stopClicked();
     void restartClicked();
-    // The user ticked or cleared the Auto-restart checkbox.
+    // The user ticked or cleared the Auto-restart checkbox, by any means.
     void autoRestartToggled(bool enabled);
 
 protected:

@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 class QAction;
+class QToolButton;
 
 // A password field with an eye button over its trailing edge that shows the password in clear
-// text or masks it again. It starts masked; whether it was shown is not kept anywhere.
+// text or masks it again. It starts masked; whether it was shown is not kept anywhere. The eye
+// button follows the field in the Tab order.
 class PasswordField : public QLineEdit {
     Q_OBJECT
 public:
@@ -17,8 +19,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void renderToggle();
     QAction* m_toggle;
+    QToolButton* m_toggleButton = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -54,11 +55,15 @@ SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& u
     showAppearance();
     m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch());
 
+    // Toggled, not clicked: a screen reader or switch device changes the box without a click.
     connect(m_appearance, &QComboBox::activated, this, [this](int index) {
         m_shell.setAppearance(m_appearance->itemData(index).value<AppAppearance>());
     });
     connect(&m_shell, &ApplicationShell::appearanceChanged, this, showAppearance);
-    connect(m_autoCheck, &QCheckBox::clicked, this, [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
-    connect(&m_updateChecker, &UpdateChecker::autoCheckOnLaunchChanged, this,
-            [this] { m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch()); });
+    connect(m_autoCheck, &QCheckBox::toggled, this,
+            [this](bool on) { m_updateChecker.setAutoCheckOnLaunch(on); });
+    connect(&m_updateChecker, &UpdateChecker::autoCheckOnLaunchChanged, this, [this] {
+        const QSignalBlocker blocker(m_autoCheck);
+        m_autoCheck->setChecked(m_updateChecker.autoCheckOnLaunch());
+    });
 }

@@ -48,7 +48,9 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
     column->addStretch(1);
 
     showSettings();
-    connect(m_forceDisconnect, &QCheckBox::clicked, this, [this](bool on) { m_controller.setForceDisconnect(on); });
+    // Toggled, not clicked: a screen reader or switch device changes the box without a click.
+    connect(m_forceDisconnect, &QCheckBox::toggled, this,
+            [this](bool on) { m_controller.setForceDisconnect(on); });
     connect(m_message, &QPlainTextEdit::textChanged, this,
             [this] { m_controller.setDisconnectMessage(m_message->toPlainText()); });
     connect(&m_controller, &ServerController::forceDisconnectChanged, this, &SettingsOptionsTab::showSettings);
@@ -57,7 +59,10 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
 
 void SettingsOptionsTab::showSettings()
 {
-    m_forceDisconnect->setChecked(m_controller.forceDisconnect());
+    {
+        const QSignalBlocker blocker(m_forceDisconnect);
+        m_forceDisconnect->setChecked(m_controller.forceDisconnect());
+    }
     if (m_message->toPlainText() != m_controller.disconnectMessage()) {
         // A change made elsewhere is shown without being assigned back.
         const QSignalBlocker blocker(m_message);

@@ -59,8 +59,10 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     auto* defaultRow = new QHBoxLayout;
     defaultRow->setSpacing(6);
     m_defaultPath->setObjectName(u"defaultPathLabel"_s);
-    defaultRow->addWidget(m_defaultPath);
-    defaultRow->addStretch(1);
+    // A path under "FileMaker Server" is long: it wraps at its spaces rather than be cut off. The
+    // label takes the row's free width, which keeps "Use" at the trailing edge.
+    m_defaultPath->setWordWrap(true);
+    defaultRow->addWidget(m_defaultPath, 1);
     m_useDefault->setObjectName(u"useDefaultButton"_s);
     m_useDefault->setFont(TextStyles::caption());
     defaultRow->addWidget(m_useDefault);

@@ -15,9 +15,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+// The size the sheet has unless its texts need more.
 constexpr int sheetWidth = 480;
 constexpr int sheetHeight = 380;
 constexpr int padding = 20;
@@ -35,7 +38,6 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
 {
     setObjectName(u"settingsView"_s);
     setWindowTitle(u"Settings"_s);
-    setFixedSize(sheetWidth, sheetHeight);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +76,30 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
         if (m_tabs->widget(index) == m_serverTab)
             m_serverTab->leaveFieldsUnfocused(m_tabs->tabBar());
     });
+    fitToContent();
+}
+
+bool SettingsView::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The content asks for room again after a change of font or text.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToContent();
+    return handled;
+}
+
+void SettingsView::fitToContent()
+{
+    // At the 10 to 13 point fonts of Linux desktops the texts need more than the usual size: the
+    // sheet grows to them instead of cutting them off. Texts that wrap are given the usual width.
+    ensurePolished();
+    QLayout* column = layout();
+    const int width = qMax(sheetWidth, column->totalSizeHint().width());
+    const int contentHeight =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height();
+    const int height = std::max({sheetHeight, contentHeight, column->totalMinimumSize().height()});
+    if (size() != QSize(width, height))
+        setFixedSize(width, height);
 }
 
 void SettingsView::changeEvent(QEvent* event)

@@ -420,8 +420,15 @@ private Q_SLOTS:
         QCOMPARE(sheet.controller.log(), u"Client disconnected."_s);
     }
 
+    void autoRefreshSwitchAndRefreshButton_data()
+    {
+        QTest::addColumn<bool>("accessibly");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("accessibility toggle") << true;
+    }
     void autoRefreshSwitchAndRefreshButton()
     {
+        QFETCH(bool, accessibly);
         Sheet sheet(clientTable);
         QVERIFY(sheet.listAgain());
         auto* box = sheet.view->findChild<QCheckBox*>(u"autoRefreshBox"_s);
@@ -429,7 +436,11 @@ private Q_SLOTS:
         QCOMPARE(box->toolTip(), u"Automatically refreshes the list every 5 seconds"_s);
         QVERIFY(box->isChecked());
 
-        box->click();
+        if (accessibly)
+            toggleAccessibly(box);
+        else
+            box->click();
+        QVERIFY(!box->isChecked());
         QVERIFY(!sheet.controller.autoRefreshClients());
         const int listings = sheet.listings();
         sheet.standIns.tools().setReply(u"LIST_CLIENTS"_s, clientTable + u"3           new           Kiosk\n"_s);
@@ -442,8 +453,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet.model().rowCount(), 4, settle());
         QVERIFY(sheet.listings() > listings);
 
+        // Switched back on from elsewhere: the box follows without assigning anything itself.
+        QSignalSpy assigned(&sheet.controller, &ServerController::autoRefreshClientsChanged);
         sheet.controller.setAutoRefreshClients(true);
         QVERIFY(box->isChecked());
+        QCOMPARE(assigned.size(), 1);
     }
 
     void refreshKeepsSortSelectionAndScrollPosition()

@@ -328,6 +328,47 @@ private Q_SLOTS:
         QCOMPARE(sheet.messageLine()->text(), u"Auto-restart for Admin Server: off."_s);
     }
 
+    void autoRestartFollowsEveryChangeButNoRefresh_data()
+    {
+        QTest::addColumn<bool>("accessibly");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("accessibility toggle") << true;
+    }
+    void autoRestartFollowsEveryChangeButNoRefresh()
+    {
+        QFETCH(bool, accessibly);
+        Sheet sheet;
+        QVERIFY(sheet.refreshAs(ServerStatus::running));
+        sheet.open();
+        QCheckBox* fmse = sheet.autoRestart(u"FMSE"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(fmse->isEnabled(), settle());
+        QVERIFY(!fmse->isChecked());
+
+        sheet.tools().setReply(u"AUTORESTART_FMSE"_s, u"Auto restart: ON\n"_s);
+        sheet.tools().clearCalls();
+        if (accessibly)
+            toggleAccessibly(fmse);
+        else
+            fmse->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.controller().busyProcessID(), settle());
+        QCOMPARE(sheet.callsOf(u"AUTORESTART"_s).value(0).mid(0, 3),
+                 (QStringList{u"AUTORESTART"_s, u"FMSE"_s, u"ON"_s}));
+        QTRY_VERIFY_WITH_TIMEOUT(fmse->isChecked(), settle());
+
+        // Options read back from the server set the boxes, and setting a box sends nothing.
+        sheet.tools().setReply(u"AUTORESTART_FMSE"_s, u"Auto restart: OFF\n"_s);
+        sheet.tools().setReply(u"AUTORESTART_ADMINSERVER"_s, u"Auto restart: OFF\n"_s);
+        sheet.tools().clearCalls();
+        sheet.controller().refreshAutoRestartSettings();
+        QTRY_VERIFY_WITH_TIMEOUT(!fmse->isChecked() && !sheet.autoRestart(u"ADMINSERVER"_s)->isChecked(),
+                                 settle());
+        QVERIFY(!sheet.controller().busyProcessID()); // a change would have begun at once
+        const QList<QStringList> calls = sheet.callsOf(u"AUTORESTART"_s);
+        QCOMPARE(calls.size(), 2);
+        for (const QStringList& call : calls)
+            QCOMPARE(call.value(2), u"-y"_s); // reads only: no ON or OFF
+    }
+
     void runsStartAtOnceAndTheConfirmedCommandOnce()
     {
         Sheet sheet;

@@ -10,15 +10,18 @@
 #include "TestSupport.h"
 #include "UiStandIns.h"
 #include "UpdateChecker.h"
+#include "UpdateConnection.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -37,24 +40,64 @@ void type(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Why `widget` shows less than all of its text, or "" when it shows it whole: its own size is
+// enough for its text, and no parent up to `sheet` cuts it off.
+QString cutOff(QWidget* widget, QWidget* sheet)
+{
+    // A label that wraps needs its longest word on one line and all its lines.
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const QSize needed = label && label->wordWrap()
+                             ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                             : widget->sizeHint();
+    if (needed.width() > widget->width() || needed.height() > widget->height())
+        return u"needs %1×%2, has %3×%4"_s.arg(needed.width())
+            .arg(needed.height())
+            .arg(widget->width())
+            .arg(widget->height());
+    QRect area = widget->geometry();
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (!parent->rect().contains(area))
+            return u"outside "_s + QLatin1StringView(parent->metaObject()->className()) + u' ' +
+                   parent->objectName();
+        if (parent == sheet)
+            break;
+        area.translate(parent->pos());
+    }
+    return {};
+}
+
 QVariant stored(const QString& key)
 {
     return QSettings().value(key);
 }
 
-// The sheet over a window, on stand-in tools.
+// The sheet over a window, on stand-in tools; `fmsadminCandidates` replaces the places where
+// fmsadmin is looked for when no path is stored.
 struct Sheet {
     UiStandIns standIns;
-    std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
-    ServerController& controller = delegate->controller();
+    std::unique_ptr<AppDelegate> delegate;
+    ServerController& controller;
     QWidget window;
     SettingsView* view = nullptr;
 
-    Sheet()
+    explicit Sheet(const QStringList& fmsadminCandidates = {})
+        : delegate(delegateOn(standIns, fmsadminCandidates))
+        , controller(delegate->controller())
     {
         window.resize(480, 600);
         window.show();
         open();
+    }
+
+    static std::unique_ptr<AppDelegate> delegateOn(const UiStandIns& standIns, const QStringList& candidates)
+    {
+        if (candidates.isEmpty())
+            return standIns.makeDelegate();
+        PlatformTools tools = standIns.platform();
+        tools.fmsadminCandidates = candidates;
+        UpdateConnection connection = UpdateConnection::forThisRelease();
+        connection.versionURL = QUrl(u"https://127.0.0.1:9/software/vantorel/version.json"_s);
+        return std::make_unique<AppDelegate>(tools, connection);
     }
 
     void open()
@@ -105,7 +148,8 @@ private Q_SLOTS:
     void showsTheThreeTabs()
     {
         Sheet sheet;
-        QCOMPARE(sheet.view->size(), QSize(480, 380));
+        QVERIFY(sheet.view->width() >= 480 && sheet.view->height() >= 380);
+        QCOMPARE(sheet.view->minimumSize(), sheet.view->maximumSize()); // not resizable by hand
         QTabWidget* tabs = sheet.view->tabs();
         QCOMPARE(tabs->count(), 3);
         QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
@@ -209,6 +253,25 @@ private Q_SLOTS:
         QCOMPARE(sheet.find<PasswordField>(u"passwordField"_s)->echoMode(), QLineEdit::Password);
     }
 
+    void eyeButtonIsReachableWithTab()
+    {
+        Sheet sheet;
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view));
+        sheet.showTab(1);
+        auto* field = sheet.find<PasswordField>(u"passwordField"_s);
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
+        auto* eye = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        QVERIFY(eye);
+        QCOMPARE(eye->defaultAction(), field->visibilityAction());
+        QCOMPARE(accessibleNameOf(eye), u"Show password"_s);
+        QTest::keyClick(eye, Qt::Key_Space);
+        QVERIFY(field->isPasswordVisible());
+        QCOMPARE(accessibleNameOf(eye), u"Hide password"_s);
+        QTest::keyClick(eye, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
     void clearingThePasswordRemovesTheStoredItem()
     {
         if (!TestSupport::secretServiceAvailable()) {
@@ -267,6 +330,94 @@ private Q_SLOTS:
         autoCheck->click();
         QCOMPARE(sheet.delegate->updateChecker().autoCheckOnLaunch(), !before);
         QCOMPARE(stored(u"autoCheckForUpdatesOnLaunch"_s).toBool(), !before);
+    }
+
+    void checkboxesStoreEveryChange_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("accessibly");
+        QTest::newRow("update check, clicked")
+            << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << false;
+        QTest::newRow("update check, accessibility toggle")
+            << 0 << u"autoCheckBox"_s << u"autoCheckForUpdatesOnLaunch"_s << true;
+        QTest::newRow("force disconnect, clicked")
+            << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << false;
+        QTest::newRow("force disconnect, accessibility toggle")
+            << 2 << u"forceDisconnectBox"_s << u"forceDisconnect"_s << true;
+    }
+    void checkboxesStoreEveryChange()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(bool, accessibly);
+        Sheet sheet;
+        sheet.showTab(tab);
+        QCheckBox* checkBox = sheet.find<QCheckBox>(box);
+        for (const bool expected : {!checkBox->isChecked(), checkBox->isChecked()}) {
+            if (accessibly)
+                toggleAccessibly(checkBox);
+            else
+                checkBox->click();
+            QCOMPARE(checkBox->isChecked(), expected);
+            QCOMPARE(stored(key).toBool(), expected);
+        }
+
+        // Changed from elsewhere: the box follows.
+        const bool elsewhere = !checkBox->isChecked();
+        if (box == u"forceDisconnectBox"_s)
+            sheet.controller.setForceDisconnect(elsewhere);
+        else
+            sheet.delegate->updateChecker().setAutoCheckOnLaunch(elsewhere);
+        QCOMPARE(checkBox->isChecked(), elsewhere);
+        QCOMPARE(stored(key).toBool(), elsewhere);
+    }
+
+    void textsFitAtEveryFontSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+        QTest::newRow("13 pt") << 13;
+    }
+    void textsFitAtEveryFontSize()
+    {
+        QFETCH(int, points);
+        const QFont desktopFont = QApplication::font();
+        QApplication::setFont(QFont(u"DejaVu Sans"_s, points));
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+        // A default path longer than the Linux one, which lies under "FileMaker Server".
+        QTemporaryDir installed;
+        const QString longPath = installed.path() + u"/opt/FileMaker/FileMaker Server/Database Server/bin"_s;
+        QVERIFY(QDir().mkpath(longPath));
+        TestSupport::writeScript(longPath, u"fmsadmin"_s, u"exit 0\n"_s);
+        Sheet sheet({longPath + u"/fmsadmin"_s});
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.view));
+        const QString defaultLine = sheet.find<QLabel>(u"defaultPathLabel"_s)->text();
+        QVERIFY(defaultLine.endsWith(u"Database Server/bin/fmsadmin"_s));
+        QVERIFY(sheet.view->width() >= 480 && sheet.view->height() >= 380);
+        for (int tab = 0; tab < sheet.view->tabs()->count(); ++tab) {
+            sheet.showTab(tab);
+            QWidget* page = sheet.view->tabs()->widget(tab);
+            QTRY_VERIFY(page->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QWidget* widget : sheet.view->findChildren<QWidget*>()) {
+                const auto* symbolOnly = qobject_cast<QToolButton*>(widget);
+                const bool hasText =
+                    qobject_cast<QLabel*>(widget) ||
+                    (qobject_cast<QAbstractButton*>(widget) &&
+                     !(symbolOnly && symbolOnly->toolButtonStyle() == Qt::ToolButtonIconOnly));
+                if (!hasText || !widget->isVisible() || widget->window() != sheet.view)
+                    continue;
+                const QString text = widget->property("text").toString();
+                if (text.isEmpty())
+                    continue;
+                QVERIFY2(cutOff(widget, sheet.view).isEmpty(),
+                         qPrintable(text + u": "_s + cutOff(widget, sheet.view)));
+            }
+        }
     }
 
     void returnPressesDone()
