@@ -354,7 +354,7 @@ void SimulatorTest::serviceThroughAdministratorDialog()
                                    u" com.filemaker.fms\" with prompt \"Vantorel wants to "_s + what +
                                    u" the FileMaker Server service.\" with administrator privileges"_s};
         if (tool == u"pkexec helper"_s)
-            return QStringList{QStringLiteral(VANTOREL_SERVICE_HELPER), what};
+            return QStringList{u"/usr/libexec/vantorel/vantorel-service"_s, what};
         return QStringList{u"/usr/bin/systemctl"_s, what, u"fmshelper"_s};
     };
     const QString program = tool == u"pkexec helper"_s ? u"pkexec"_s : tool;

@@ -27,7 +27,9 @@ std::optional<QString> AdministratorDialog::serviceAction(const QString& invoked
     }
     const bool systemctl = arguments.size() == 3 && arguments.at(0) == u"/usr/bin/systemctl"_s &&
                            arguments.at(2) == u"fmshelper"_s;
-    const bool helper = arguments.size() == 2 && arguments.at(0) == QStringLiteral(VANTOREL_SERVICE_HELPER);
+    // The installed program's helper, wherever its prefix put it.
+    const bool helper = arguments.size() == 2 && arguments.at(0).startsWith(u'/') &&
+                        arguments.at(0).endsWith(u"/vantorel/vantorel-service"_s);
     if (!systemctl && !helper)
         return std::nullopt;
     const QString& action = arguments.at(1);
