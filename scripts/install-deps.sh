@@ -11,6 +11,7 @@ packages=(
     openssl curl procps
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
+    lintian gzip polkitd pkexec libxml2-utils
 )
 
 missing=()

@@ -46,6 +46,14 @@ run_suite build-asan CI="${CI:-}" VANTOREL_TIMEOUT_SCALE=4 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# The Debian package, built from only what is installed, must pass lintian without errors.
+if scripts/package.sh; then
+    echo "package: lintian found no errors" >> "$summaries"
+else
+    echo "package: failed (see the lintian output above)" >> "$summaries"
+    status=1
+fi
+
 echo
 cat "$summaries"
 exit $status

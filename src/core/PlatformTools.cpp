@@ -48,6 +48,8 @@ PlatformTools PlatformTools::forThisSystem()
         tools.helperProcessName = u"fmshelper"_s;
         tools.serviceTool = u"systemctl"_s;
         tools.serviceLabel = u"fmshelper"_s;
+        if (isExecutableFile(installedServiceHelper()))
+            tools.serviceHelper = installedServiceHelper();
     }
 
     const QString folder = qEnvironmentVariable(toolsDirVariable);
@@ -88,12 +90,25 @@ QStringList PlatformTools::elevatedArguments(const QString& action) const
     if constexpr (isMac) {
         // One AppleScript line; the command and the prompt are built from fixed words only, so
         // nothing inside the quotes needs escaping.
-        const QString prompt = u"Vantorel wants to "_s + action + u" the FileMaker Server service."_s;
-        const QString script = u"do shell script \""_s + serviceCommand(action) + u"\" with prompt \""_s + prompt +
-                               u"\" with administrator privileges"_s;
+        const QString script = u"do shell script \""_s + serviceCommand(action) + u"\" with prompt \""_s +
+                               servicePrompt(action) + u"\" with administrator privileges"_s;
         return {u"-e"_s, script};
     }
+    // pkexec can show a prompt of ours only for a program that a polkit action names, and the
+    // helper is that program; systemctl would get polkit's generic text.
+    if (!serviceHelper.isEmpty())
+        return {serviceHelper, action};
     return {u"/usr/bin/systemctl"_s, action, serviceLabel};
+}
+
+QString PlatformTools::servicePrompt(const QString& action)
+{
+    return u"Vantorel wants to "_s + action + u" the FileMaker Server service."_s;
+}
+
+QString PlatformTools::installedServiceHelper()
+{
+    return QStringLiteral(VANTOREL_SERVICE_HELPER);
 }
 
 CommandResult PlatformTools::runElevated(const QString& action) const

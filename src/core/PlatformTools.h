@@ -14,6 +14,8 @@ struct PlatformTools {
     QStringList psArguments;
     QString scutil;                 // the computer's configured host name (macOS only; empty elsewhere)
     QString elevator;               // runs a command as administrator behind the system's dialog
+    QString serviceHelper;          // the installed helper that only starts or stops the service; empty
+                                    // where it is not installed (a build tree, macOS)
     QStringList fmsadminCandidates; // tried in order when no path is stored
     QString databaseProcessName;    // the Database Server process
     QString helperProcessName;      // runs whenever the background service is up
@@ -38,8 +40,16 @@ struct PlatformTools {
     // "User canceled" in its output. Blocks; background threads only.
     CommandResult runElevated(const QString& action) const;
 
-    // The argument vector handed to `elevator` for `action`.
+    // The argument vector handed to `elevator` for `action`: on Linux the installed helper when
+    // there is one, so that the dialog shows its own prompt, else systemctl itself.
     QStringList elevatedArguments(const QString& action) const;
+
+    // What the administrator dialog says it is for, e.g. "Vantorel wants to stop the FileMaker
+    // Server service.". The polkit actions installed with the helper carry the same texts.
+    static QString servicePrompt(const QString& action);
+
+    // Where the package installs the helper (Linux).
+    static QString installedServiceHelper();
 };
 
 inline constexpr char toolsDirVariable[] = "VANTOREL_TOOLS_DIR";

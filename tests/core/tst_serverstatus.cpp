@@ -288,18 +288,41 @@ private Q_SLOTS:
         QCOMPARE(stamped.count(), 1);
     }
 
+    void serviceCommandsNameWhatRuns_data()
+    {
+        QTest::addColumn<QString>("serviceHelper");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("arguments");
+#ifdef Q_OS_MACOS
+        const QStringList stop{u"-e"_s, u"do shell script \"launchctl stop com.filemaker.fms\" with prompt \"Vantorel "
+                                        "wants to stop the FileMaker Server service.\" with administrator privileges"_s};
+        QTest::newRow("stop") << QString() << u"stop"_s << stop;
+        QTest::newRow("a helper plays no part") << u"/usr/libexec/vantorel/vantorel-service"_s << u"stop"_s << stop;
+#else
+        // Installed, the helper runs, so that polkit shows the prompt of its action; in a build
+        // tree there is no helper and no action, and systemctl runs under polkit's generic text.
+        const QString helper = u"/usr/libexec/vantorel/vantorel-service"_s;
+        QTest::newRow("build tree, start") << QString() << u"start"_s
+                                           << QStringList{u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s};
+        QTest::newRow("build tree, stop") << QString() << u"stop"_s
+                                          << QStringList{u"/usr/bin/systemctl"_s, u"stop"_s, u"fmshelper"_s};
+        QTest::newRow("installed, start") << helper << u"start"_s << QStringList{helper, u"start"_s};
+        QTest::newRow("installed, stop") << helper << u"stop"_s << QStringList{helper, u"stop"_s};
+#endif
+    }
     void serviceCommandsNameWhatRuns()
     {
-        const PlatformTools platform = PlatformTools::forThisSystem();
+        QFETCH(QString, serviceHelper);
+        QFETCH(QString, action);
+        QFETCH(QStringList, arguments);
+        PlatformTools platform = PlatformTools::forThisSystem();
+        platform.serviceHelper = serviceHelper;
+        QCOMPARE(platform.elevatedArguments(action), arguments);
+        // The log names the service command itself, whichever way it runs.
 #ifdef Q_OS_MACOS
-        QCOMPARE(platform.serviceCommand(u"stop"_s), u"launchctl stop com.filemaker.fms"_s);
-        QCOMPARE(platform.elevatedArguments(u"stop"_s),
-                 (QStringList{u"-e"_s, u"do shell script \"launchctl stop com.filemaker.fms\" with prompt \"Vantorel "
-                                       "wants to stop the FileMaker Server service.\" with administrator privileges"_s}));
+        QCOMPARE(platform.serviceCommand(action), u"launchctl "_s + action + u" com.filemaker.fms"_s);
 #else
-        QCOMPARE(platform.serviceCommand(u"stop"_s), u"systemctl stop fmshelper"_s);
-        QCOMPARE(platform.elevatedArguments(u"start"_s),
-                 (QStringList{u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s}));
+        QCOMPARE(platform.serviceCommand(action), u"systemctl "_s + action + u" fmshelper"_s);
         QCOMPARE(platform.helperProcessName, u"fmshelper"_s);
 #endif
         QCOMPARE(platform.databaseProcessName, u"fmserverd"_s);

@@ -325,6 +325,12 @@ void SimulatorTest::serviceThroughAdministratorDialog_data()
                                   << u"Not authorized"_s << true;
     QTest::newRow("other command") << false << u"allow"_s << u"pkexec"_s << u"restart"_s << 127
                                    << u"only starts and stops"_s << true;
+    QTest::newRow("helper stop") << false << u"allow"_s << u"pkexec helper"_s << u"stop"_s << 0 << QString()
+                                 << false;
+    QTest::newRow("helper start") << true << u"allow"_s << u"pkexec helper"_s << u"start"_s << 0 << QString()
+                                  << true;
+    QTest::newRow("helper, other command") << false << u"allow"_s << u"pkexec helper"_s << u"restart"_s << 127
+                                           << u"only starts and stops"_s << true;
     QTest::newRow("osascript stop") << false << u"allow"_s << u"osascript"_s << u"stop"_s << 0 << QString()
                                     << false;
     QTest::newRow("osascript dismissed")
@@ -347,19 +353,22 @@ void SimulatorTest::serviceThroughAdministratorDialog()
                                u"do shell script \"launchctl "_s + what +
                                    u" com.filemaker.fms\" with prompt \"Vantorel wants to "_s + what +
                                    u" the FileMaker Server service.\" with administrator privileges"_s};
+        if (tool == u"pkexec helper"_s)
+            return QStringList{u"/usr/libexec/vantorel/vantorel-service"_s, what};
         return QStringList{u"/usr/bin/systemctl"_s, what, u"fmshelper"_s};
     };
+    const QString program = tool == u"pkexec helper"_s ? u"pkexec"_s : tool;
     // The same stand-in answers as either tool, by the name it is run as.
     const QString osascript = m_sim->folder() + u"/osascript"_s;
     if (!QFileInfo::exists(osascript))
         QVERIFY(QFile::link(QFileInfo(m_sim->folder() + u"/pkexec"_s).symLinkTarget(), osascript));
 
     if (stoppedFirst)
-        QCOMPARE(m_sim->tool(tool, arguments(u"stop"_s)).exitCode, 0);
+        QCOMPARE(m_sim->tool(program, arguments(u"stop"_s)).exitCode, 0);
     QVERIFY(m_sim->setDialogAnswer(answer));
     const QJsonObject stateBefore = m_sim->state();
 
-    const Simulation::Run run = m_sim->tool(tool, arguments(action));
+    const Simulation::Run run = m_sim->tool(program, arguments(action));
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.errorOutput.contains(errorOutput), qPrintable(run.errorOutput));
 

@@ -25,8 +25,12 @@ std::optional<QString> AdministratorDialog::serviceAction(const QString& invoked
         const QRegularExpressionMatch match = script.match(arguments.at(1));
         return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
     }
-    if (arguments.size() != 3 || arguments.at(0) != u"/usr/bin/systemctl"_s ||
-        arguments.at(2) != u"fmshelper"_s)
+    const bool systemctl = arguments.size() == 3 && arguments.at(0) == u"/usr/bin/systemctl"_s &&
+                           arguments.at(2) == u"fmshelper"_s;
+    // The installed program's helper, wherever its prefix put it.
+    const bool helper = arguments.size() == 2 && arguments.at(0).startsWith(u'/') &&
+                        arguments.at(0).endsWith(u"/vantorel/vantorel-service"_s);
+    if (!systemctl && !helper)
         return std::nullopt;
     const QString& action = arguments.at(1);
     return action == u"start"_s || action == u"stop"_s ? std::optional(action) : std::nullopt;

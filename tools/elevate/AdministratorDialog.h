@@ -13,6 +13,7 @@ enum class Answer { Allow, Dismiss, Refuse };
 
 // The service action ("start" or "stop") of the two command forms the program uses:
 //   pkexec /usr/bin/systemctl start|stop fmshelper
+//   pkexec <libexec>/vantorel/vantorel-service start|stop
 //   osascript -e 'do shell script "launchctl start|stop com.filemaker.fms" with prompt "…" with administrator
 //   privileges'
 // Nothing for anything else: the stand-in runs no other command.
