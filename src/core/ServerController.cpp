@@ -2,8 +2,6 @@
 
 #include "CommandLine.h"
 #include "FileChecks.h"
-#include "KeychainHelper.h"
-
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -15,16 +13,22 @@ constexpr auto forceDisconnect = "forceDisconnect";
 constexpr auto disconnectMessage = "disconnectMessage";
 } // namespace SettingsKey
 
+namespace {
+// Long enough to cover the gap between two keystrokes, short enough that a password typed just
+// before the program is killed is most likely stored.
+constexpr int passwordSavePauseMs = 700;
+} // namespace
+
 ServerController::ServerController(PlatformTools tools, QObject* parent)
     : QObject(parent)
     , m_tools(std::move(tools))
     , m_log(u"Ready."_s)
+    , m_passwordSaveTimer(new QTimer(this))
 {
     // Settings are read here and written only when assigned later: construction stores nothing.
     const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));
     m_fmsadminPath = storedPath.isValid() ? storedPath.toString() : m_tools.defaultFmsadminPath();
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
-    m_password = KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount());
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
     m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
 
@@ -32,6 +36,12 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
         m_log = CommandLine::notFoundMessage(m_fmsadminPath);
         m_logStatus = LogStatus::error;
     }
+
+    m_passwordSaveTimer->setSingleShot(true);
+    m_passwordSaveTimer->setInterval(passwordSavePauseMs);
+    connect(m_passwordSaveTimer, &QTimer::timeout, this, &ServerController::savePasswordNow);
+    // The answer comes later; until then the password is "" and work that needs it waits.
+    loadPassword();
 }
 
 ServerController::~ServerController() = default;
@@ -44,6 +54,14 @@ QString ServerController::passwordAccount() const
 QStringList ServerController::authArguments() const
 {
     return CommandLine::authArguments(m_username, m_password);
+}
+
+void ServerController::syncSettings()
+{
+    m_settings.sync();
+    // Said once: the file stays unwritable until the user mends it.
+    if (m_settings.status() != QSettings::NoError && !m_settingsWriteFailed)
+        publish(m_settingsWriteFailed, true, &ServerController::settingsWriteFailedChanged);
 }
 
 void ServerController::setLog(const QString& text, LogStatus status)
@@ -66,7 +84,7 @@ void ServerController::setFmsadminPath(const QString& value)
 {
     publish(m_fmsadminPath, value, &ServerController::fmsadminPathChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::fmsadminPath), value);
-    m_settings.sync();
+    syncSettings();
 }
 
 void ServerController::setUsername(const QString& value)
@@ -75,25 +93,19 @@ void ServerController::setUsername(const QString& value)
     // password itself is assigned again.
     publish(m_username, value, &ServerController::usernameChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::username), value);
-    m_settings.sync();
-}
-
-void ServerController::setPassword(const QString& value)
-{
-    publish(m_password, value, &ServerController::passwordChanged);
-    KeychainHelper::savePassword(value, m_tools.credentialService, passwordAccount());
+    syncSettings();
 }
 
 void ServerController::setForceDisconnect(bool value)
 {
     publish(m_forceDisconnect, value, &ServerController::forceDisconnectChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::forceDisconnect), value);
-    m_settings.sync();
+    syncSettings();
 }
 
 void ServerController::setDisconnectMessage(const QString& value)
 {
     publish(m_disconnectMessage, value, &ServerController::disconnectMessageChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::disconnectMessage), value);
-    m_settings.sync();
+    syncSettings();
 }

@@ -18,6 +18,8 @@ void ServerController::refreshClientCount()
     }
     if (m_isFetchingClientCount || !isExecutableFile(m_fmsadminPath))
         return;
+    if (!whenCredentialsKnown(u"LIST CLIENTS"_s, [this] { refreshClientCount(); }))
+        return;
     m_isFetchingClientCount = true;
 
     const QString path = m_fmsadminPath;
@@ -51,6 +53,8 @@ void ServerController::refreshDatabaseCount()
     }
     if (m_isFetchingDatabaseCount || !isExecutableFile(m_fmsadminPath))
         return;
+    if (!whenCredentialsKnown(u"LIST FILES"_s, [this] { refreshDatabaseCount(); }))
+        return;
     m_isFetchingDatabaseCount = true;
 
     const QString path = m_fmsadminPath;
@@ -69,6 +73,8 @@ void ServerController::refreshDatabaseCount()
 void ServerController::disconnectClient(const QString& id)
 {
     if (m_disconnectingClientID || !isExecutableFile(m_fmsadminPath))
+        return;
+    if (!whenCredentialsKnown({}, [this, id] { disconnectClient(id); }, [this] { refuseWithoutPassword(false); }))
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 

@@ -35,6 +35,8 @@ void ServerController::refreshStatus()
     publish(m_status, decided, &ServerController::statusChanged);
     publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
 
+    // A store that could not be read is asked again; what needs the password waits for it.
+    loadPassword();
     if (m_autoRefreshClients)
         refreshClientCount();
     refreshDatabaseCount();
@@ -85,6 +87,9 @@ void ServerController::run(const QString& verb, const QStringList& extraArgs)
         setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
         return;
     }
+    if (!whenCredentialsKnown({}, [this, verb, extraArgs] { run(verb, extraArgs); },
+                              [this] { refuseWithoutPassword(false); }))
+        return;
     publish(m_isBusy, true, &ServerController::isBusyChanged);
     setLog(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, LogStatus::neutral);
 

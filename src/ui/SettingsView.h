@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AppDelegate;
+class QLabel;
 class QTabWidget;
 class ServerController;
 class SettingsServerTab;
@@ -24,7 +25,10 @@ protected:
 
 private:
     void renderTabSymbols();
+    void showSettingsNotice();
 
+    ServerController& m_controller;
     QTabWidget* m_tabs;
     SettingsServerTab* m_serverTab;
+    QLabel* m_settingsNotice;
 };

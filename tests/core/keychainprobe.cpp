@@ -1,5 +1,6 @@
-// Loads one password and prints it with the time the load took, so a test can watch the store's
-// behaviour in an environment of its own choosing (no Secret Service, a broken bus).
+// Loads one password and prints it with the time the load took and the store's answer, so a test
+// can watch the store's behaviour in an environment of its own choosing (no Secret Service, a
+// broken bus, a locked keyring).
 #include "KeychainHelper.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,12 @@ int main(int argc, char* argv[])
         return 2;
     QElapsedTimer clock;
     clock.start();
-    const QString password = KeychainHelper::loadPassword(args.at(1), args.at(2));
-    QTextStream(stdout) << "[" << password << "] " << clock.elapsed() << "\n";
-    return 0;
+    KeychainHelper::loadPassword(args.at(1), args.at(2), &app, [&](const KeychainHelper::ReadResult& result) {
+        const char* outcome = result.outcome == KeychainHelper::ReadOutcome::found    ? "found"
+                              : result.outcome == KeychainHelper::ReadOutcome::absent ? "absent"
+                                                                                      : "unreadable";
+        QTextStream(stdout) << "[" << result.password << "] " << clock.elapsed() << " " << outcome << "\n";
+        QCoreApplication::quit();
+    });
+    return QCoreApplication::exec();
 }
