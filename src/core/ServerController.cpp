@@ -13,17 +13,10 @@ constexpr auto forceDisconnect = "forceDisconnect";
 constexpr auto disconnectMessage = "disconnectMessage";
 } // namespace SettingsKey
 
-namespace {
-// Long enough to cover the gap between two keystrokes, short enough that a password typed just
-// before the program is killed is most likely stored.
-constexpr int passwordSavePauseMs = 700;
-} // namespace
-
 ServerController::ServerController(PlatformTools tools, QObject* parent)
     : QObject(parent)
     , m_tools(std::move(tools))
     , m_log(u"Ready."_s)
-    , m_passwordSaveTimer(new QTimer(this))
 {
     // Settings are read here and written only when assigned later: construction stores nothing.
     const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));
@@ -37,9 +30,6 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
         m_logStatus = LogStatus::error;
     }
 
-    m_passwordSaveTimer->setSingleShot(true);
-    m_passwordSaveTimer->setInterval(passwordSavePauseMs);
-    connect(m_passwordSaveTimer, &QTimer::timeout, this, &ServerController::savePasswordNow);
     // The answer comes later; until then the password is "" and work that needs it waits.
     loadPassword();
 }

@@ -4,6 +4,7 @@
 #include "ServerProcess.h"
 #include "ServerStatus.h"
 
+#include <QBasicTimer>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -160,6 +161,9 @@ Q_SIGNALS:
     // The credential store has answered one save; isSavingPassword() tells whether more follow.
     void passwordSaveFinished();
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     // Assigns a published property and notifies, whether or not the value changed.
     template <typename T, typename V>
@@ -244,7 +248,7 @@ private:
     };
     QList<PasswordSave> m_pendingPasswordSaves; // oldest first, at most one per account
     bool m_passwordSaving = false;
-    QTimer* m_passwordSaveTimer;
+    QBasicTimer m_passwordSaveTimer; // the typing pause; not a QTimer, the refresh timer is the only one
     struct AwaitingCredentials {
         QString key;
         std::function<void()> retry;

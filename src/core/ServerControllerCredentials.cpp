@@ -5,7 +5,15 @@
 #include "SecretServiceSearch.h"
 #include "ServerController.h"
 
+#include <QTimerEvent>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// Long enough to cover the gap between two keystrokes, short enough that a password typed just
+// before the program is killed is most likely stored.
+constexpr int passwordSavePauseMs = 700;
+} // namespace
 
 void ServerController::loadPassword()
 {
@@ -65,13 +73,21 @@ void ServerController::setPassword(const QString& value)
     const QString account = passwordAccount();
     m_pendingPasswordSaves.removeIf([&](const PasswordSave& save) { return save.account == account; });
     m_pendingPasswordSaves.append({value, account});
-    m_passwordSaveTimer->start();
+    m_passwordSaveTimer.start(passwordSavePauseMs, this);
     runAwaitingCredentials(true);
+}
+
+void ServerController::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_passwordSaveTimer.timerId())
+        savePasswordNow();
+    else
+        QObject::timerEvent(event);
 }
 
 void ServerController::savePasswordNow()
 {
-    m_passwordSaveTimer->stop();
+    m_passwordSaveTimer.stop();
     if (!m_passwordSaving)
         startNextPasswordSave();
 }
@@ -86,7 +102,7 @@ void ServerController::startNextPasswordSave()
         m_passwordSaving = false;
         publish(m_passwordStoreFailed, !stored, &ServerController::passwordStoreFailedChanged);
         // What is still being typed waits for its pause; what is not goes to the store now.
-        if (!m_passwordSaveTimer->isActive())
+        if (!m_passwordSaveTimer.isActive())
             startNextPasswordSave();
         Q_EMIT passwordSaveFinished();
     });

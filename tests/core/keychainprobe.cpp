@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,11 @@ int main(int argc, char* argv[])
                               : result.outcome == KeychainHelper::ReadOutcome::absent ? "absent"
                                                                                       : "unreadable";
         QTextStream(stdout) << "[" << result.password << "] " << clock.elapsed() << " " << outcome << "\n";
+        QCoreApplication::quit();
+    });
+    // A store that has not answered by then is reported as such: the probe is never held up by it.
+    QTimer::singleShot(2000, &app, [&] {
+        QTextStream(stdout) << "[] " << clock.elapsed() << " pending\n";
         QCoreApplication::quit();
     });
     return QCoreApplication::exec();

@@ -64,7 +64,7 @@ std::optional<KeychainHelper::ReadResult> TestSupport::readPassword(const QStrin
     std::optional<KeychainHelper::ReadResult> answer;
     KeychainHelper::loadPassword(service, account, &context,
                                  [&](const KeychainHelper::ReadResult& result) { answer = result; });
-    QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
     return answer;
 }
 
@@ -79,7 +79,7 @@ bool TestSupport::storePassword(const QString& password, const QString& service,
     QObject context;
     std::optional<bool> answer;
     KeychainHelper::savePassword(password, service, account, &context, [&](bool stored) { answer = stored; });
-    QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
     return answer.value_or(false);
 }
 
