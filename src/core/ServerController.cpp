@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "FileChecks.h"
+
 #include <QTimer>
 
 using namespace Qt::StringLiterals;

@@ -239,7 +239,7 @@ private:
 
     bool m_passwordKnown = false;
     bool m_passwordLoading = false;
-    bool m_passwordLocked = false;
+    bool m_passwordReadFailed = false;
     bool m_passwordStoreFailed = false;
     bool m_settingsWriteFailed = false;
     struct PasswordSave {

@@ -31,12 +31,12 @@ void ServerController::loadPassword()
                 handlePasswordLoaded(result.password);
         });
     };
-    if (!m_passwordLocked) {
+    if (!m_passwordReadFailed) {
         read();
         return;
     }
-    // The user has already been asked to unlock the store once: read again only when it has been
-    // unlocked, rather than asking again on every refresh.
+    // A locked store may have asked the user to unlock it already: read again only once it has
+    // been unlocked, rather than asking again on every refresh.
     SecretServiceSearch::findItem(service, account, this, [this, read](SecretServiceSearch::ItemState state) {
         if (state == SecretServiceSearch::ItemState::locked)
             handlePasswordLoaded(std::nullopt);
@@ -51,16 +51,16 @@ void ServerController::handlePasswordLoaded(const std::optional<QString>& passwo
     // A password the user assigned meanwhile is newer than anything the store says.
     if (m_passwordKnown)
         return;
+    m_passwordReadFailed = !password;
+    // Told once, not on every refresh that finds the store as it was.
+    if (m_passwordStoreFailed != !password)
+        publish(m_passwordStoreFailed, !password, &ServerController::passwordStoreFailedChanged);
     if (!password) {
-        m_passwordLocked = true;
-        publish(m_passwordStoreFailed, true, &ServerController::passwordStoreFailedChanged);
         runAwaitingCredentials(false);
         return;
     }
-    m_passwordLocked = false;
     m_passwordKnown = true;
     publish(m_password, *password, &ServerController::passwordChanged);
-    publish(m_passwordStoreFailed, false, &ServerController::passwordStoreFailedChanged);
     runAwaitingCredentials(true);
 }
 
