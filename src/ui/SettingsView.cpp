@@ -74,7 +74,8 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     m_settingsNotice->setTextFormat(Qt::PlainText);
     m_settingsNotice->setWordWrap(true);
     footer->addWidget(m_settingsNotice, 1);
-    footer->addStretch(1);
+    // Takes the room only while the notice is hidden.
+    footer->addStretch(0);
     auto* done = new QPushButton(u"Done"_s, this);
     done->setObjectName(u"doneButton"_s);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
