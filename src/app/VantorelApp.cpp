@@ -6,9 +6,12 @@
 #include "MainWindow.h"
 #include "ProcessRunner.h"
 #include "SaveUpdatePicker.h"
+#include "ServerController.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +60,29 @@ void VantorelApp::launch()
     m_appDelegate->applicationDidFinishLaunching();
 }
 
+void VantorelApp::finishPasswordSave(ServerController& controller, int waitMs)
+{
+    controller.savePasswordNow();
+    if (!controller.isSavingPassword())
+        return;
+    // The windows are gone and the program is on its way out: only the store's answer, or the
+    // time limit, is waited for, so a store that never answers cannot keep the program alive.
+    QEventLoop loop;
+    QObject::connect(&controller, &ServerController::passwordSaveFinished, &loop, [&] {
+        if (!controller.isSavingPassword())
+            loop.quit();
+    });
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 int VantorelApp::main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configure(app);
     VantorelApp vantorel;
     vantorel.launch();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    finishPasswordSave(vantorel.m_appDelegate->controller());
+    return status;
 }

@@ -5,6 +5,7 @@
 class AppDelegate;
 class MainWindow;
 class QApplication;
+class ServerController;
 
 // The application: creates the one AppDelegate (and with it the controller and the update
 // checker), builds the main window with its menus, and finishes launching.
@@ -30,6 +31,10 @@ public:
 
     // The whole program: configure, launch, run until the main window closes.
     static int main(int argc, char** argv);
+
+    // At quit: hands a password still waiting for its typing pause to the credential store and
+    // waits for the store's answer, at most `waitMs`.
+    static void finishPasswordSave(ServerController& controller, int waitMs = 1000);
 
 private:
     std::unique_ptr<AppDelegate> m_appDelegate;

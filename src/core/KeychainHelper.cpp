@@ -1,7 +1,8 @@
 #include "KeychainHelper.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "SecretServiceSearch.h"
+
+#include <QPointer>
 #include <QStringDecoder>
 
 #include <qt6keychain/keychain.h>
@@ -10,79 +11,82 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A store that answers at all answers within milliseconds; a locked one may wait for a prompt
-// that never comes. Either way the caller is released after this long.
-constexpr int storeTimeoutMs = 2000;
-
-enum class JobOutcome { succeeded, failed, timedOut };
-
-// Runs one job to its end or to the time-out. Only non-user events are processed meanwhile, so no
-// click or keystroke can re-enter the windows while the store works.
-JobOutcome runJob(QKeychain::Job& job)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(storeTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished)
-        return JobOutcome::timedOut;
-    return job.error() == QKeychain::NoError ? JobOutcome::succeeded : JobOutcome::failed;
-}
-
+// A job deletes itself once it has answered. One still waiting when its caller is gone is left to
+// finish on its own: the store's backend still refers to it until then.
 template <typename JobType>
 JobType* makeJob(const QString& service, const QString& account)
 {
     auto* job = new JobType(service);
-    job->setAutoDelete(false);
+    job->setAutoDelete(true);
     job->setKey(account);
     job->setInsecureFallback(false);
     return job;
 }
 
-// A job that outlived its time-out is still running in the store's backend: it deletes itself
-// when it ends. Any other job is done with now.
-void release(QKeychain::Job* job, JobOutcome outcome)
+KeychainHelper::ReadResult decoded(const QByteArray& bytes)
 {
-    if (outcome == JobOutcome::timedOut)
-        job->setAutoDelete(true);
-    else
-        delete job;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString password = decoder(bytes);
+    if (decoder.hasError() || password.isEmpty())
+        return {KeychainHelper::ReadOutcome::absent, {}};
+    return {KeychainHelper::ReadOutcome::found, password};
+}
+
+void write(const QString& password, const QString& service, const QString& account, QObject* context,
+           std::function<void(bool)> done)
+{
+    auto* addition = makeJob<QKeychain::WritePasswordJob>(service, account);
+    addition->setBinaryData(password.toUtf8());
+    QObject::connect(addition, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* job) {
+        done(job->error() == QKeychain::NoError);
+    });
+    addition->start();
 }
 
 } // namespace
 
-QString KeychainHelper::loadPassword(const QString& service, const QString& account)
+void KeychainHelper::loadPassword(const QString& service, const QString& account, QObject* context,
+                                  std::function<void(const ReadResult&)> done)
 {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    const JobOutcome outcome = runJob(*job);
-    QString password;
-    if (outcome == JobOutcome::succeeded) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        password = decoder(job->binaryData());
-        if (decoder.hasError())
-            password.clear();
-    }
-    release(job, outcome);
-    return password;
+    QObject::connect(job, &QKeychain::Job::finished, context,
+                     [service, account, context, done = std::move(done)](QKeychain::Job* finished) {
+                         const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
+                         if (read->error() == QKeychain::NoError) {
+                             done(decoded(read->binaryData()));
+                         } else if (read->error() != QKeychain::EntryNotFound) {
+                             done({ReadOutcome::unreadable, {}});
+                         } else {
+                             // A locked store may report its locked item as missing: only an item
+                             // that is really not there makes the answer final.
+                             using SecretServiceSearch::ItemState;
+                             SecretServiceSearch::findItem(service, account, context, [done](ItemState state) {
+                                 done({state == ItemState::locked ? ReadOutcome::unreadable : ReadOutcome::absent, {}});
+                             });
+                         }
+                     });
+    job->start();
 }
 
-void KeychainHelper::savePassword(const QString& password, const QString& service, const QString& account)
+void KeychainHelper::savePassword(const QString& password, const QString& service, const QString& account,
+                                  QObject* context, std::function<void(bool)> done)
 {
     auto* removal = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    release(removal, runJob(*removal));
-
-    const QByteArray bytes = password.toUtf8();
-    if (bytes.isEmpty())
-        return;
-    auto* addition = makeJob<QKeychain::WritePasswordJob>(service, account);
-    addition->setBinaryData(bytes);
-    release(addition, runJob(*addition));
+    QObject::connect(removal, &QKeychain::Job::finished, context,
+                     [password, service, account, context, done = std::move(done)](QKeychain::Job* job) {
+                         if (!password.isEmpty()) {
+                             write(password, service, account, context, done);
+                             return;
+                         }
+                         // A locked item may survive a removal that reports no error.
+                         const bool removed =
+                             job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+                         using SecretServiceSearch::ItemState;
+                         SecretServiceSearch::findItem(service, account, context, [removed, done](ItemState state) {
+                             done(state == ItemState::unknown ? removed : state == ItemState::missing);
+                         });
+                     });
+    removal->start();
 }
 
 QString KeychainHelper::storeName()

@@ -1,18 +1,34 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The Admin Console password in the platform's secure credential store (the Keychain on macOS, the
-// Secret Service on Linux), one item per account under one service name. Failures are silent.
-// Each call waits for the store, at most a couple of seconds, without letting user input reach the
-// windows in the meantime, so a locked or missing store can never hang the program.
+// Secret Service on Linux), one item per account under one service name. Every call returns at
+// once and answers later on the thread of `context`, or never when `context` is gone by then. A
+// store that waits for the user to answer its unlock prompt simply answers late.
 namespace KeychainHelper {
 
-// The stored password, or "" when there is none or it cannot be read.
-QString loadPassword(const QString& service, const QString& account);
+enum class ReadOutcome {
+    found,      // the stored password
+    absent,     // nothing usable is stored for the account
+    unreadable, // the store is locked, missing or failed: a later read may find the password
+};
 
-// Replaces the stored password by delete-then-add; an empty password leaves no item.
-void savePassword(const QString& password, const QString& service, const QString& account);
+struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::unreadable;
+    QString password; // empty unless found
+};
+
+void loadPassword(const QString& service, const QString& account, QObject* context,
+                  std::function<void(const ReadResult&)> done);
+
+// Replaces the stored password by delete-then-add; an empty password leaves no item. `done` learns
+// whether the store now holds exactly `password` for the account.
+void savePassword(const QString& password, const QString& service, const QString& account, QObject* context,
+                  std::function<void(bool stored)> done);
 
 // The name shown to users for the store that holds the password on this platform.
 QString storeName();

@@ -2,7 +2,6 @@
 
 #include "CommandLine.h"
 #include "FileChecks.h"
-#include "KeychainHelper.h"
 #include "ServerName.h"
 #include "SettingsKeys.h"
 
@@ -23,7 +22,6 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
     m_fmsadminPath =
         storedPath.typeId() == QMetaType::QString ? storedPath.toString() : m_tools.defaultFmsadminPath();
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
-    m_password = KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount());
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
     m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
 
@@ -31,6 +29,9 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
         m_log = CommandLine::notFoundMessage(m_fmsadminPath);
         m_logStatus = LogStatus::error;
     }
+
+    // The answer comes later; until then the password is "" and work that needs it waits.
+    loadPassword();
 }
 
 ServerController::~ServerController() = default;
@@ -55,6 +56,14 @@ FmsadminCredentials ServerController::credentials() const
     return {m_username, m_password};
 }
 
+void ServerController::syncSettings()
+{
+    m_settings.sync();
+    // Said once: the file stays unwritable until the user mends it.
+    if (m_settings.status() != QSettings::NoError && !m_settingsWriteFailed)
+        publish(m_settingsWriteFailed, true, &ServerController::settingsWriteFailedChanged);
+}
+
 void ServerController::setLog(const QString& text, LogStatus status)
 {
     publish(m_log, text, &ServerController::logChanged);
@@ -75,7 +84,7 @@ void ServerController::setFmsadminPath(const QString& value)
 {
     publish(m_fmsadminPath, value, &ServerController::fmsadminPathChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::fmsadminPath), value);
-    m_settings.sync();
+    syncSettings();
 }
 
 void ServerController::setUsername(const QString& value)
@@ -84,25 +93,19 @@ void ServerController::setUsername(const QString& value)
     // password itself is assigned again.
     publish(m_username, value, &ServerController::usernameChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::username), value);
-    m_settings.sync();
-}
-
-void ServerController::setPassword(const QString& value)
-{
-    publish(m_password, value, &ServerController::passwordChanged);
-    KeychainHelper::savePassword(value, m_tools.credentialService, passwordAccount());
+    syncSettings();
 }
 
 void ServerController::setForceDisconnect(bool value)
 {
     publish(m_forceDisconnect, value, &ServerController::forceDisconnectChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::forceDisconnect), value);
-    m_settings.sync();
+    syncSettings();
 }
 
 void ServerController::setDisconnectMessage(const QString& value)
 {
     publish(m_disconnectMessage, value, &ServerController::disconnectMessageChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::disconnectMessage), value);
-    m_settings.sync();
+    syncSettings();
 }

@@ -5,6 +5,7 @@
 #include "ServerProcess.h"
 #include "ServerStatus.h"
 
+#include <QBasicTimer>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 
@@ -52,6 +54,8 @@ class ServerController : public QObject {
     Q_PROPERTY(bool forceDisconnect READ forceDisconnect WRITE setForceDisconnect NOTIFY forceDisconnectChanged)
     Q_PROPERTY(QString disconnectMessage READ disconnectMessage WRITE setDisconnectMessage NOTIFY
                    disconnectMessageChanged)
+    Q_PROPERTY(bool passwordStoreFailed READ passwordStoreFailed NOTIFY passwordStoreFailedChanged)
+    Q_PROPERTY(bool settingsWriteFailed READ settingsWriteFailed NOTIFY settingsWriteFailedChanged)
 
 public:
     explicit ServerController(PlatformTools tools = PlatformTools::forThisSystem(), QObject* parent = nullptr);
@@ -88,6 +92,14 @@ public:
     QString serverName() const;
     // Whether fmsadminPath names an executable file; checked afresh on every call.
     bool isFmsadminAvailable() const;
+    // The credential store's last answer about the password was that it could not read or keep it.
+    bool passwordStoreFailed() const { return m_passwordStoreFailed; }
+    // The settings file cannot be written: changes last only until the program quits.
+    bool settingsWriteFailed() const { return m_settingsWriteFailed; }
+    // The password is what the store holds, or what the user assigned: commands may use it.
+    bool isPasswordKnown() const { return m_passwordKnown; }
+    // A password assignment is waiting for the typing pause, or its store job is running.
+    bool isSavingPassword() const { return !m_pendingPasswordSaves.isEmpty() || m_passwordSaving; }
 
     void setAutoRefreshClients(bool value);
     void setShowSettings(bool value);
@@ -96,6 +108,9 @@ public:
     void setPassword(const QString& value);
     void setForceDisconnect(bool value);
     void setDisconnectMessage(const QString& value);
+    // Stores an assigned password at once instead of after the typing pause (the field was left,
+    // the settings closed, the program quits). Returns at once; the store answers later.
+    void savePasswordNow();
 
     // The Admin Console user name and password, as the command lines take them.
     FmsadminCredentials credentials() const;
@@ -146,6 +161,13 @@ Q_SIGNALS:
     void passwordChanged();
     void forceDisconnectChanged();
     void disconnectMessageChanged();
+    void passwordStoreFailedChanged();
+    void settingsWriteFailedChanged();
+    // The credential store has answered one save; isSavingPassword() tells whether more follow.
+    void passwordSaveFinished();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // Assigns a published property and notifies, whether or not the value changed.
@@ -158,6 +180,19 @@ private:
     }
     void setLog(const QString& text, LogStatus status);
     QString passwordAccount() const;
+    void syncSettings();
+
+    // The password from the store: read at construction, and again on each refresh until the store
+    // has answered with it or the user has assigned one.
+    void loadPassword();
+    void handlePasswordLoaded(const std::optional<QString>& password); // none: the store could not be read
+    void startNextPasswordSave();
+    // Whether work that passes the credentials may run now: it may when no user name is set or the
+    // password is known. Otherwise `retry` waits for the store's answer (one waiting per non-empty
+    // `key`) and runs then; when the store cannot be read, `refused` runs instead.
+    bool whenCredentialsKnown(const QString& key, std::function<void()> retry, std::function<void()> refused = {});
+    void runAwaitingCredentials(bool known);
+    void refuseWithoutPassword(bool processCommand);
 
     bool processRunning(const QString& name) const;
     void run(const QString& verb, bool force);
@@ -206,4 +241,23 @@ private:
     bool m_forceDisconnect = false;
     QString m_disconnectMessage;
     QPointer<QTimer> m_refreshTimer;
+
+    bool m_passwordKnown = false;
+    bool m_passwordLoading = false;
+    bool m_passwordReadFailed = false;
+    bool m_passwordStoreFailed = false;
+    bool m_settingsWriteFailed = false;
+    struct PasswordSave {
+        QString password;
+        QString account;
+    };
+    QList<PasswordSave> m_pendingPasswordSaves; // oldest first, at most one per account
+    bool m_passwordSaving = false;
+    QBasicTimer m_passwordSaveTimer; // the typing pause; not a QTimer, the refresh timer is the only one
+    struct AwaitingCredentials {
+        QString key;
+        std::function<void()> retry;
+        std::function<void()> refused;
+    };
+    QList<AwaitingCredentials> m_awaitingCredentials;
 };

@@ -17,6 +17,8 @@ void ServerController::refreshClientCount()
     }
     if (m_isFetchingClientCount || !isExecutableFile(m_fmsadminPath))
         return;
+    if (!whenCredentialsKnown(u"LIST CLIENTS"_s, [this] { refreshClientCount(); }))
+        return;
     m_isFetchingClientCount = true;
 
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listClients(credentials()),
@@ -47,6 +49,8 @@ void ServerController::refreshDatabaseCount()
     }
     if (m_isFetchingDatabaseCount || !isExecutableFile(m_fmsadminPath))
         return;
+    if (!whenCredentialsKnown(u"LIST FILES"_s, [this] { refreshDatabaseCount(); }))
+        return;
     m_isFetchingDatabaseCount = true;
 
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFiles(credentials()),
@@ -62,6 +66,8 @@ void ServerController::refreshDatabaseCount()
 void ServerController::disconnectClient(const QString& id)
 {
     if (m_disconnectingClientID || !isExecutableFile(m_fmsadminPath))
+        return;
+    if (!whenCredentialsKnown({}, [this, id] { disconnectClient(id); }, [this] { refuseWithoutPassword(false); }))
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 

@@ -82,6 +82,9 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
         return;
     }
+    if (!whenCredentialsKnown({}, [this, verb, process] { runProcessCommand(verb, process); },
+                              [this] { refuseWithoutPassword(true); }))
+        return;
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
@@ -121,6 +124,8 @@ void ServerController::handleProcessCommandResult(const QString& output, int cod
 void ServerController::refreshAutoRestartSettings()
 {
     if (!isExecutableFile(m_fmsadminPath) || m_status == ServerStatus::serviceOffline)
+        return;
+    if (!whenCredentialsKnown(u"AUTORESTART"_s, [this] { refreshAutoRestartSettings(); }))
         return;
 
     const QString path = m_fmsadminPath;
@@ -164,6 +169,9 @@ void ServerController::applyAutoRestartSettings(const QMap<QString, bool>& setti
 void ServerController::setAutoRestart(const ServerProcess& process, bool enabled)
 {
     if (m_busyProcessID || !isExecutableFile(m_fmsadminPath))
+        return;
+    if (!whenCredentialsKnown({}, [this, process, enabled] { setAutoRestart(process, enabled); },
+                              [this] { refuseWithoutPassword(true); }))
         return;
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);

@@ -34,6 +34,8 @@ void ServerController::refreshStatus()
     publish(m_status, decided, &ServerController::statusChanged);
     publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
 
+    // A store that could not be read is asked again; what needs the password waits for it.
+    loadPassword();
     if (m_autoRefreshClients)
         refreshClientCount();
     refreshDatabaseCount();
@@ -86,6 +88,9 @@ void ServerController::run(const QString& verb, bool force)
         setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
         return;
     }
+    if (!whenCredentialsKnown({}, [this, verb, extraArgs] { run(verb, extraArgs); },
+                              [this] { refuseWithoutPassword(false); }))
+        return;
     publish(m_isBusy, true, &ServerController::isBusyChanged);
     setLog(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, LogStatus::neutral);
 

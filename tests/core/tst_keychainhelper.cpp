@@ -13,6 +13,12 @@ class TestKeychainHelper : public QObject {
 private:
     const QString m_service = u"com.brindlewick.vantorel.tests.keychain."_s + QString::number(QCoreApplication::applicationPid());
 
+    QString load(const QString& account) const { return TestSupport::storedPassword(m_service, account); }
+    bool save(const QString& password, const QString& account) const
+    {
+        return TestSupport::storePassword(password, m_service, account);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -26,7 +32,7 @@ private Q_SLOTS:
     void cleanup()
     {
         for (const QString& account : {u"default"_s, u"admin"_s, u"zoë"_s})
-            KeychainHelper::savePassword({}, m_service, account);
+            TestSupport::storePassword({}, m_service, account);
     }
 
     void roundTrips_data()
@@ -39,30 +45,38 @@ private Q_SLOTS:
     void roundTrips()
     {
         QFETCH(QString, password);
-        KeychainHelper::savePassword(password, m_service, u"admin"_s);
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), password);
+        QVERIFY(save(password, u"admin"_s));
+        const std::optional<KeychainHelper::ReadResult> read = TestSupport::readPassword(m_service, u"admin"_s);
+        QVERIFY(read);
+        QCOMPARE(read->outcome, KeychainHelper::ReadOutcome::found);
+        QCOMPARE(read->password, password);
         // Saving again replaces the item rather than adding a second one.
-        KeychainHelper::savePassword(password + u"2"_s, m_service, u"admin"_s);
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), password + u"2"_s);
+        QVERIFY(save(password + u"2"_s, u"admin"_s));
+        QCOMPARE(load(u"admin"_s), password + u"2"_s);
     }
 
     void emptyPasswordRemovesTheItem()
     {
-        KeychainHelper::savePassword(u"x"_s, m_service, u"admin"_s);
-        KeychainHelper::savePassword({}, m_service, u"admin"_s);
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"admin"_s), QString());
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"never-saved"_s), QString());
+        QVERIFY(save(u"x"_s, u"admin"_s));
+        QVERIFY(save({}, u"admin"_s));
+        // Nothing there is a final answer, not a failure to read.
+        for (const QString& account : {u"admin"_s, u"never-saved"_s}) {
+            const std::optional<KeychainHelper::ReadResult> read = TestSupport::readPassword(m_service, account);
+            QVERIFY(read);
+            QCOMPARE(read->outcome, KeychainHelper::ReadOutcome::absent);
+            QCOMPARE(read->password, QString());
+        }
     }
 
     void accountsAreIndependent()
     {
-        KeychainHelper::savePassword(u"for-default"_s, m_service, u"default"_s);
-        KeychainHelper::savePassword(u"for-zoë"_s, m_service, u"zoë"_s);
-        KeychainHelper::savePassword({}, m_service, u"zoë"_s);
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"default"_s), u"for-default"_s);
-        QCOMPARE(KeychainHelper::loadPassword(m_service, u"zoë"_s), QString());
+        QVERIFY(save(u"for-default"_s, u"default"_s));
+        QVERIFY(save(u"for-zoë"_s, u"zoë"_s));
+        QVERIFY(save({}, u"zoë"_s));
+        QCOMPARE(load(u"default"_s), u"for-default"_s);
+        QCOMPARE(load(u"zoë"_s), QString());
         // Another service never sees this one's items.
-        QCOMPARE(KeychainHelper::loadPassword(m_service + u".other"_s, u"default"_s), QString());
+        QCOMPARE(TestSupport::storedPassword(m_service + u".other"_s, u"default"_s), QString());
     }
 };
 
@@ -98,7 +112,9 @@ private Q_SLOTS:
         // The last line is the probe's; a keyring daemon the bus starts may print before it.
         const QString printed = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().section(u'\n', -1);
         QVERIFY2(printed.startsWith(u"[] "_s), qPrintable(printed));
+        // Answered or not, the caller carried on.
         QVERIFY2(printed.section(u' ', 1).toInt() <= 2500, qPrintable(printed));
+        QVERIFY2(printed.section(u' ', 2) != u"found"_s, qPrintable(printed));
     }
 };
 

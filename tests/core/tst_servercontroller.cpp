@@ -1,7 +1,6 @@
 // The controller's construction and its settings.
 
 #include "CommandLine.h"
-#include "KeychainHelper.h"
 #include "ServerController.h"
 #include "StandInTools.h"
 #include "TestSupport.h"
@@ -9,6 +8,9 @@
 #include <QSignalSpy>
 #include <QSize>
 #include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -195,20 +197,33 @@ private Q_SLOTS:
         requireKeyring();
         StandInTools tools;
         const QString service = tools.platform().credentialService;
+        const auto saved = [](ServerController& controller) {
+            controller.savePasswordNow();
+            return QTest::qWaitFor([&] { return !controller.isSavingPassword(); }, TestSupport::scaledTimeout(10000));
+        };
         {
             ServerController controller(tools.platform());
             controller.setPassword(u"päss-default"_s); // no user name: account "default"
-            QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), u"päss-default"_s);
+            QVERIFY(saved(controller));
+            QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"päss-default"_s);
 
             // A new user name moves nothing; the password is saved under it when next assigned.
             controller.setUsername(u"admin"_s);
-            QCOMPARE(KeychainHelper::loadPassword(service, u"admin"_s), QString());
+            QVERIFY(saved(controller));
+            QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), QString());
             controller.setPassword(u"päss-admin"_s);
-            QCOMPARE(KeychainHelper::loadPassword(service, u"admin"_s), u"päss-admin"_s);
-            QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), u"päss-default"_s);
+            QVERIFY(saved(controller));
+            QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), u"päss-admin"_s);
+            QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"päss-default"_s);
+            QVERIFY(!controller.passwordStoreFailed());
         }
-        // The next start loads the password of the stored user name.
-        QCOMPARE(ServerController(tools.platform()).password(), u"päss-admin"_s);
+        // The next start loads the password of the stored user name, as soon as the store answers.
+        {
+            ServerController next(tools.platform());
+            QCOMPARE(next.password(), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(next.password(), u"päss-admin"_s, TestSupport::scaledTimeout(10000));
+            QVERIFY(next.isPasswordKnown());
+        }
 
         // No settings file holds it.
         QSettings settings;
@@ -218,9 +233,65 @@ private Q_SLOTS:
         QVERIFY(!file.readAll().contains("päss"));
 
         // An empty password removes the item.
-        ServerController(tools.platform()).setPassword({});
-        QCOMPARE(KeychainHelper::loadPassword(service, u"admin"_s), QString());
-        KeychainHelper::savePassword({}, service, u"default"_s);
+        {
+            ServerController cleared(tools.platform());
+            cleared.setPassword({});
+            QVERIFY(saved(cleared));
+        }
+        QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), QString());
+        TestSupport::storePassword({}, service, u"default"_s);
+    }
+
+    void neverWaitsForTheStore()
+    {
+        // Neither construction nor an assignment lets other events run, as a wait for the store would.
+        StandInTools tools;
+        bool otherEventRan = false;
+        QTimer::singleShot(0, this, [&] { otherEventRan = true; });
+        ServerController controller(tools.platform());
+        controller.setPassword(u"abc"_s);
+        controller.savePasswordNow();
+        QVERIFY(!otherEventRan);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        TestSupport::storePassword({}, tools.platform().credentialService, u"default"_s);
+    }
+
+    void settingsThatCannotBeWrittenAreReportedOnce_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::newRow("read-only settings file") << true;
+        QTest::newRow("settings folder cannot be made") << false;
+    }
+    void settingsThatCannotBeWrittenAreReportedOnce()
+    {
+        QFETCH(bool, readOnlyFile);
+        StandInTools tools;
+        QTemporaryDir unwritable;
+        if (readOnlyFile) {
+            if (::geteuid() == 0)
+                QSKIP("permissions do not hold for root");
+            QSettings().setValue(u"fmsadminPath"_s, u"/stored/fmsadmin"_s);
+            QSettings().sync();
+            QFile::setPermissions(QSettings().fileName(), QFileDevice::ReadOwner);
+        } else {
+            // The settings would go into a folder below a plain file, which even root cannot make.
+            TestSupport::writeScript(unwritable.path(), u"file"_s, {});
+            for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+                QSettings::setPath(format, QSettings::UserScope, unwritable.filePath(u"file"_s));
+        }
+        ServerController controller(tools.platform());
+        QVERIFY(!controller.settingsWriteFailed());
+        QSignalSpy reported(&controller, &ServerController::settingsWriteFailedChanged);
+        controller.setFmsadminPath(u"/elsewhere/fmsadmin"_s);
+        QVERIFY(controller.settingsWriteFailed());
+        controller.setUsername(u"admin"_s);
+        controller.setForceDisconnect(true);
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(controller.fmsadminPath(), u"/elsewhere/fmsadmin"_s);
+
+        if (readOnlyFile)
+            QFile::setPermissions(QSettings().fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TestSupport::useTemporarySettings(m_settingsDir);
     }
 };
 

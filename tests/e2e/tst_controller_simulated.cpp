@@ -72,8 +72,11 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        if (!controller().password().isEmpty())
+        if (!controller().password().isEmpty()) {
             controller().setPassword({}); // leaves no item in a credential store
+            controller().savePasswordNow();
+            QTRY_VERIFY_WITH_TIMEOUT(!controller().isSavingPassword(), TestSupport::scaledTimeout(10000));
+        }
         m_controller.reset();
     }
 

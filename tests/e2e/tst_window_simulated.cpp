@@ -76,6 +76,8 @@ private Q_SLOTS:
         QVERIFY(simulation.state().value(u"databaseServer"_s).toBool());
 
         controller.setPassword({}); // leave no item in the test keyring
+        controller.savePasswordNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
     }
 };
 

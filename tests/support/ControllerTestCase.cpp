@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,10 @@ void ControllerTestCase::init()
     QSettings().clear();
     m_tools = std::make_unique<StandInTools>();
     m_controller = std::make_unique<ServerController>(m_tools->platform());
+    // Tests start from the store's answer, as a user does a moment after start; without a Secret
+    // Service there is none, and only what needs the password waits.
+    (void)QTest::qWaitFor([this] { return m_controller->isPasswordKnown() || m_controller->passwordStoreFailed(); },
+                          timeout());
 }
 
 void ControllerTestCase::cleanup()

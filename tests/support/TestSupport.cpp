@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -49,12 +50,37 @@ bool TestSupport::secretServiceAvailable()
             return false;
         // A locked keyring is registered too but keeps nothing: only a round trip tells.
         const QString service = u"com.brindlewick.vantorel.tests.probe."_s + QString::number(::getpid());
-        KeychainHelper::savePassword(u"probe"_s, service, u"probe"_s);
-        const bool works = KeychainHelper::loadPassword(service, u"probe"_s) == u"probe"_s;
-        KeychainHelper::savePassword({}, service, u"probe"_s);
+        const bool works = storePassword(u"probe"_s, service, u"probe"_s) &&
+                           storedPassword(service, u"probe"_s) == u"probe"_s;
+        storePassword({}, service, u"probe"_s);
         return works;
     }();
     return available;
+}
+
+std::optional<KeychainHelper::ReadResult> TestSupport::readPassword(const QString& service, const QString& account)
+{
+    QObject context;
+    std::optional<KeychainHelper::ReadResult> answer;
+    KeychainHelper::loadPassword(service, account, &context,
+                                 [&](const KeychainHelper::ReadResult& result) { answer = result; });
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
+    return answer;
+}
+
+QString TestSupport::storedPassword(const QString& service, const QString& account)
+{
+    const std::optional<KeychainHelper::ReadResult> answer = readPassword(service, account);
+    return answer ? answer->password : QString();
+}
+
+bool TestSupport::storePassword(const QString& password, const QString& service, const QString& account)
+{
+    QObject context;
+    std::optional<bool> answer;
+    KeychainHelper::savePassword(password, service, account, &context, [&](bool stored) { answer = stored; });
+    (void)QTest::qWaitFor([&] { return answer.has_value(); }, scaledTimeout(10000));
+    return answer.value_or(false);
 }
 
 bool TestSupport::keyringRequired()

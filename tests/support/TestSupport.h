@@ -1,8 +1,12 @@
 #pragma once
 
+#include "KeychainHelper.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace TestSupport {
 
@@ -20,6 +24,12 @@ QString linkAs(const QString& dir, const QString& name, const QString& target);
 // (CI=true), where it fails: CI always starts one.
 bool secretServiceAvailable();
 bool keyringRequired();
+
+// The credential store's answers, waited for (the program itself never waits for them).
+// std::nullopt when the store gave no answer within a generous time.
+std::optional<KeychainHelper::ReadResult> readPassword(const QString& service, const QString& account);
+QString storedPassword(const QString& service, const QString& account); // "" unless found
+bool storePassword(const QString& password, const QString& service, const QString& account);
 
 // Reads the file of test data kept in tests/data.
 QByteArray testData(const QString& name);

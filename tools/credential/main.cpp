@@ -17,6 +17,15 @@ int main(int argc, char* argv[])
     }
     const QString password = QTextStream(stdin).readLine();
     const QString service = PlatformTools::forThisSystem().credentialService;
-    KeychainHelper::savePassword(password, service, args.at(1));
-    return KeychainHelper::loadPassword(service, args.at(1)) == password ? 0 : 1;
+    const QString account = args.at(1);
+    KeychainHelper::savePassword(password, service, account, &app, [&](bool stored) {
+        if (!stored) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        KeychainHelper::loadPassword(service, account, &app, [&](const KeychainHelper::ReadResult& result) {
+            QCoreApplication::exit(result.password == password ? 0 : 1);
+        });
+    });
+    return QCoreApplication::exec();
 }

@@ -225,6 +225,8 @@ private Q_SLOTS:
         auto delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
         controller.setUsername(u"admin"_s);
+        // Typed rather than read from a store: the pictures are taken with none.
+        controller.setPassword(u"correct horse"_s);
         controller.refreshStatus();
         QTRY_COMPARE_WITH_TIMEOUT(controller.clients().size(), 12, settle());
         auto under = window();

@@ -45,6 +45,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     , m_useDefault(new QPushButton(u"Use"_s, this))
     , m_username(new QLineEdit(this))
     , m_password(new PasswordField(this))
+    , m_storeNotice(captionLabel({}, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 0);
@@ -84,15 +85,13 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     credentials->addRow(u"Password"_s, m_password);
     column->addLayout(credentials);
 
-    // On macOS this reads "Stored securely in the macOS Keychain."; elsewhere it names the store
-    // that really holds the password.
-    auto* notice = captionLabel(u"Stored securely in the "_s + KeychainHelper::storeName() + u'.', this);
-    notice->setObjectName(u"storeNotice"_s);
-    notice->setWordWrap(true);
-    column->addWidget(notice);
+    m_storeNotice->setObjectName(u"storeNotice"_s);
+    m_storeNotice->setWordWrap(true);
+    column->addWidget(m_storeNotice);
     column->addStretch(1);
 
     showSettings();
+    showStoreNotice();
     connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setFmsadminPath(text); });
     connect(m_useDefault, &QPushButton::clicked, this, [this] {
         const QString path = m_controller.tools().defaultFmsadminPath();
@@ -101,6 +100,9 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     });
     connect(m_username, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setUsername(text); });
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setPassword(text); });
+    // Typing pauses are waited for; leaving the field is as good as a pause.
+    connect(m_password, &QLineEdit::editingFinished, &m_controller, &ServerController::savePasswordNow);
+    connect(&m_controller, &ServerController::passwordStoreFailedChanged, this, &SettingsServerTab::showStoreNotice);
     connect(&m_controller, &ServerController::fmsadminPathChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::usernameChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::passwordChanged, this, &SettingsServerTab::showSettings);
@@ -112,6 +114,17 @@ void SettingsServerTab::showSettings()
     showValue(m_username, m_controller.username());
     showValue(m_password, m_controller.password());
     m_defaultPath->setText(u"Default: "_s + m_controller.tools().defaultFmsadminPath());
+}
+
+void SettingsServerTab::showStoreNotice()
+{
+    // On macOS this reads "Stored securely in the macOS Keychain."; elsewhere it names the store
+    // that really holds the password, and says so when that store cannot keep it.
+    const QString store = KeychainHelper::storeName();
+    if (m_controller.passwordStoreFailed())
+        m_storeNotice->setText(u"The "_s + store + u" is not available, so the password is kept only until the program quits."_s);
+    else
+        m_storeNotice->setText(u"Stored securely in the "_s + store + u'.');
 }
 
 void SettingsServerTab::leaveFieldsUnfocused(QWidget* focusTarget)

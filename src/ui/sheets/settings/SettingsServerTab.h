@@ -10,7 +10,7 @@ class ServerController;
 
 // The Server tab of the settings: the path to fmsadmin with a button that puts the default path
 // back, and the Admin Console credentials. Every keystroke is assigned to the controller, which
-// stores it at once (the password in the platform's secure store).
+// stores it at once (the password in the platform's secure store once typing pauses).
 class SettingsServerTab : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ public:
 
 private:
     void showSettings();
+    void showStoreNotice();
 
     ServerController& m_controller;
     QLineEdit* m_path;
@@ -28,4 +29,5 @@ private:
     QPushButton* m_useDefault;
     QLineEdit* m_username;
     PasswordField* m_password;
+    QLabel* m_storeNotice;
 };

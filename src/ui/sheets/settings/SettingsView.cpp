@@ -1,16 +1,20 @@
 #include "SettingsView.h"
 
 #include "NamedColors.h"
+#include "ServerController.h"
 #include "SettingsGeneralTab.h"
 #include "SettingsOptionsTab.h"
 #include "SettingsServerTab.h"
 #include "SheetStyles.h"
 #include "SymbolIcon.h"
+#include "TextStyles.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,8 +37,10 @@ constexpr int tabSymbolSize = 16;
 SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
                            QWidget* parent)
     : QDialog(parent)
+    , m_controller(controller)
     , m_tabs(new QTabWidget(this))
     , m_serverTab(new SettingsServerTab(controller, m_tabs))
+    , m_settingsNotice(new QLabel(this))
 {
     setObjectName(u"settingsView"_s);
     setWindowTitle(u"Settings"_s);
@@ -62,13 +68,26 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(padding, padding, padding, padding);
-    footer->addStretch(1);
+    // Said once for the whole sheet: every tab's settings live in the same file.
+    m_settingsNotice->setObjectName(u"settingsNotice"_s);
+    m_settingsNotice->setText(u"These settings cannot be saved, so changes last only until the program quits."_s);
+    m_settingsNotice->setFont(TextStyles::caption());
+    m_settingsNotice->setForegroundRole(QPalette::PlaceholderText);
+    m_settingsNotice->setTextFormat(Qt::PlainText);
+    m_settingsNotice->setWordWrap(true);
+    footer->addWidget(m_settingsNotice, 1);
+    // Takes the room only while the notice is hidden.
+    footer->addStretch(0);
     auto* done = new QPushButton(u"Done"_s, this);
     done->setObjectName(u"doneButton"_s);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     footer->addWidget(done);
     column->addLayout(footer);
     SheetStyles::makeDefaultButton(this, done);
+    showSettingsNotice();
+    connect(&controller, &ServerController::settingsWriteFailedChanged, this, &SettingsView::showSettingsNotice);
+    // Whatever is still waiting for a typing pause is stored as the sheet goes.
+    connect(this, &QDialog::finished, &controller, &ServerController::savePasswordNow);
 
     // Coming on screen, the Server tab leaves the focus on the tab bar: no field is focused and no
     // path is selected, so a stray keystroke cannot replace it.
@@ -108,6 +127,12 @@ void SettingsView::changeEvent(QEvent* event)
     // Choosing another appearance in the General tab recolours the tabs' symbols at once.
     if (event->type() == QEvent::PaletteChange)
         renderTabSymbols();
+}
+
+void SettingsView::showSettingsNotice()
+{
+    // A settings file that cannot be written is known before anything is typed into the sheet.
+    m_settingsNotice->setVisible(m_controller.settingsWriteFailed() || !QSettings().isWritable());
 }
 
 void SettingsView::renderTabSymbols()

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ApplicationShell;
+class QLabel;
 class QTabWidget;
 class ServerController;
 class SettingsServerTab;
@@ -27,7 +28,10 @@ protected:
 private:
     void renderTabSymbols();
     void fitToContent();
+    void showSettingsNotice();
 
+    ServerController& m_controller;
     QTabWidget* m_tabs;
     SettingsServerTab* m_serverTab;
+    QLabel* m_settingsNotice;
 };

@@ -70,6 +70,9 @@ struct Sheet {
         standIns.tools().setReply(u"LIST_CLIENTS"_s, table);
         standIns.setProcesses(ServerStatus::running);
         controller.setUsername(u"admin"_s);
+        // The store's answer, as a moment after start: until then the listing waits for the password.
+        (void)QTest::qWaitFor([this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); },
+                              settle());
         window.resize(460, 600);
         window.show();
         view = new ClientListView(controller, &window);

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -286,11 +287,64 @@ private Q_SLOTS:
         auto* field = sheet.find<QLineEdit>(u"passwordField"_s);
         QCOMPARE(field->text(), QString());
         type(field, u"pässwort"_s);
-        QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), u"pässwort"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"pässwort"_s);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(sheet.controller.password(), QString());
-        QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QCOMPARE(TestSupport::storedPassword(service, u"default"_s), QString());
+    }
+
+    void typingNeverWaitsForTheStore()
+    {
+        if (!TestSupport::secretServiceAvailable()) {
+            if (TestSupport::keyringRequired())
+                QFAIL("no Secret Service answers, but CI always starts one");
+            QSKIP("no Secret Service on this session bus");
+        }
+        Sheet sheet;
+        sheet.showTab(1);
+        const QString service = sheet.controller.tools().credentialService;
+        auto* field = sheet.find<QLineEdit>(u"passwordField"_s);
+        field->setFocus();
+        // A wait for the store inside a keystroke would let this run; a store that prompts would
+        // take the keyboard meanwhile and keys would be lost.
+        bool otherEventRan = false;
+        QTimer::singleShot(0, this, [&] { otherEventRan = true; });
+        type(field, u"abc"_s);
+        QVERIFY(!otherEventRan);
+        QCOMPARE(field->text(), u"abc"_s);
+        QCOMPARE(sheet.controller.password(), u"abc"_s);
+
+        // Closing the sheet hands what is typed to the store.
+        QSignalSpy saved(&sheet.controller, &ServerController::passwordSaveFinished);
+        sheet.find<QPushButton>(u"doneButton"_s)->click();
+        QVERIFY(saved.wait(TestSupport::scaledTimeout(10000)));
+        QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"abc"_s);
+        TestSupport::storePassword({}, service, u"default"_s);
+    }
+
+    void saysWhenTheSettingsCannotBeSaved()
+    {
+        QTemporaryDir unwritable;
+        // The settings would go into a folder below a plain file, which even root cannot make.
+        TestSupport::writeScript(unwritable.path(), u"file"_s, {});
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, unwritable.filePath(u"file"_s));
+        {
+            Sheet sheet;
+            QLabel* notice = sheet.find<QLabel>(u"settingsNotice"_s);
+            QVERIFY(notice->isVisible());
+            QCOMPARE(notice->text(), u"These settings cannot be saved, so changes last only until the program quits."_s);
+            // Once for the sheet, whichever tab is shown.
+            sheet.showTab(1);
+            QCOMPARE(sheet.view->findChildren<QLabel*>(u"settingsNotice"_s).size(), 1);
+            QVERIFY(notice->isVisible());
+        }
+        TestSupport::useTemporarySettings(m_settingsDir);
+        Sheet writable;
+        QVERIFY(!writable.find<QLabel>(u"settingsNotice"_s)->isVisible());
     }
 
     void serverTabLeavesNoFieldFocused()

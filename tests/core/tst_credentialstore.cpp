@@ -1,0 +1,150 @@
+// The controller and a credential store that is locked at start, unlocked later, or slow to be
+// written: a real gnome-keyring in a private session that the test locks and unlocks.
+
+#include "PrivateKeyring.h"
+#include "ServerController.h"
+#include "StandInTools.h"
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestCredentialStore : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<StandInTools> m_tools;
+
+    QString service() const { return m_tools->platform().credentialService; }
+
+    // The fmsadmin calls that passed credentials, each as the password it passed.
+    QStringList passwordsPassed() const
+    {
+        QStringList passed;
+        for (const QStringList& call : m_tools->fmsadminCalls()) {
+            const qsizetype at = call.indexOf(u"-p"_s);
+            if (at >= 0)
+                passed << call.value(at + 1);
+        }
+        return passed;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(u"BrindlewickTests"_s);
+        QCoreApplication::setApplicationName(u"VantorelCredentialTests"_s);
+        TestSupport::useTemporarySettings(m_settingsDir);
+        QVERIFY(PrivateKeyring::start());
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QVERIFY(PrivateKeyring::unlock());
+        m_tools = std::make_unique<StandInTools>();
+        m_tools->setReply(u"LIST_CLIENTS"_s, u"Client ID   User Name\n7           zoë\n"_s);
+        m_tools->setReply(u"LIST_FILES"_s, u"/Data/A.fmp12\n"_s);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(PrivateKeyring::unlock());
+        for (const QString& account : {u"admin"_s, u"default"_s})
+            TestSupport::storePassword({}, service(), account);
+        m_tools.reset();
+    }
+
+    void readsALockedStoreOnceItIsUnlocked()
+    {
+        QVERIFY(TestSupport::storePassword(u"s3cret"_s, service(), u"admin"_s));
+        QSettings().setValue(u"fmsadminUsername"_s, u"admin"_s);
+        m_tools->startProcess(m_tools->platform().databaseProcessName);
+        QVERIFY(PrivateKeyring::lock());
+
+        ServerController controller(m_tools->platform());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.passwordStoreFailed(), TestSupport::scaledTimeout(10000));
+        QCOMPARE(controller.password(), QString());
+        QVERIFY(!controller.isPasswordKnown());
+
+        // Neither the listings nor a command pass an empty password meanwhile: the command says why.
+        controller.refreshStatus();
+        QCOMPARE(controller.status(), ServerStatus::running);
+        controller.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(controller.logStatus(), LogStatus::error, TestSupport::scaledTimeout(10000));
+        QVERIFY2(controller.log().startsWith(u"The password could not be read from the "_s), qPrintable(controller.log()));
+        QVERIFY(!controller.isBusy());
+        QCOMPARE(m_tools->fmsadminCalls(), QList<QStringList>());
+
+        // Unlocked elsewhere: the next refresh reads it, without a restart, and the listings use it.
+        QVERIFY(PrivateKeyring::unlock());
+        controller.refreshStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"s3cret"_s, TestSupport::scaledTimeout(10000));
+        QVERIFY(!controller.passwordStoreFailed());
+        QTRY_COMPARE_WITH_TIMEOUT(controller.clientCount(), std::optional<int>(1), TestSupport::scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(controller.databaseCount(), std::optional<int>(1), TestSupport::scaledTimeout(10000));
+        QCOMPARE(passwordsPassed(), (QStringList{u"s3cret"_s, u"s3cret"_s}));
+        m_tools->stopAllProcesses();
+    }
+
+    void aPasswordTypedMeanwhileWinsOverTheStoresAnswer()
+    {
+        QVERIFY(TestSupport::storePassword(u"stored"_s, service(), u"default"_s));
+        ServerController controller(m_tools->platform());
+        // Typed before the store has answered the read that construction started.
+        controller.setPassword(u"typed"_s);
+        controller.savePasswordNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QCOMPARE(controller.password(), u"typed"_s);
+        QCOMPARE(TestSupport::storedPassword(service(), u"default"_s), u"typed"_s);
+    }
+
+    void savesAfterThePauseInOrderTheLastValueWinning()
+    {
+        ServerController controller(m_tools->platform());
+        QTRY_VERIFY_WITH_TIMEOUT(controller.isPasswordKnown(), TestSupport::scaledTimeout(10000));
+        for (const QString& typed : {u"a"_s, u"ab"_s, u"abc"_s})
+            controller.setPassword(typed);
+        controller.setUsername(u"admin"_s);
+        controller.setPassword(u"for-admin"_s);
+        QVERIFY(controller.isSavingPassword());
+        // No call hands it over: the typing pause does.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QCOMPARE(TestSupport::storedPassword(service(), u"default"_s), u"abc"_s);
+        QCOMPARE(TestSupport::storedPassword(service(), u"admin"_s), u"for-admin"_s);
+        QVERIFY(!controller.passwordStoreFailed());
+    }
+
+    void aLockedStoreThatCannotKeepThePasswordSaysSo()
+    {
+        QVERIFY(PrivateKeyring::lock());
+        ServerController controller(m_tools->platform());
+        controller.setPassword(u"abc"_s);
+        controller.savePasswordNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QVERIFY(controller.passwordStoreFailed());
+        QCOMPARE(controller.password(), u"abc"_s);
+
+        QVERIFY(PrivateKeyring::unlock());
+        controller.setPassword(u"abcd"_s);
+        controller.savePasswordNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
+        QVERIFY(!controller.passwordStoreFailed());
+        QCOMPARE(TestSupport::storedPassword(service(), u"default"_s), u"abcd"_s);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (const std::optional<int> status = PrivateKeyring::runInPrivateSession(argc, argv))
+        return *status;
+    QCoreApplication app(argc, argv);
+    TestCredentialStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_credentialstore.moc"
