@@ -2,11 +2,30 @@
 
 #include "BackgroundTask.h"
 #include "ClientTableParser.h"
+#include "CommandLine.h"
 #include "FileChecks.h"
 #include "ProcessRunner.h"
 #include "ServerController.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+ProcessRunner::RunOptions listingOptions()
+{
+    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr};
+}
+
+// What the figure's tooltip says when a listing gave no count: the tool's own first line, or that
+// it did not answer in time.
+QString listingError(const CommandResult& result)
+{
+    if (result.output == u"(no output)"_s)
+        return CommandLine::endingText(result);
+    return CommandLine::firstLineOrEnding(result);
+}
+
+} // namespace
 
 void ServerController::refreshClientCount()
 {
@@ -14,6 +33,7 @@ void ServerController::refreshClientCount()
         publish(m_clientCount, std::nullopt, &ServerController::clientCountChanged);
         publish(m_clientColumns, QStringList(), &ServerController::clientColumnsChanged);
         publish(m_clients, QList<QStringList>(), &ServerController::clientsChanged);
+        publish(m_clientCountError, std::nullopt, &ServerController::clientCountErrorChanged);
         return;
     }
     if (m_isFetchingClientCount || !isExecutableFile(m_fmsadminPath))
@@ -23,23 +43,25 @@ void ServerController::refreshClientCount()
     const QString path = m_fmsadminPath;
     const QStringList args{u"LIST"_s, u"CLIENTS"_s, u"-u"_s, m_username, u"-p"_s, m_password, u"-y"_s};
     BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
-        [this](const CommandResult& result) { handleClientCountResult(result.output, result.exitCode); });
+        this, [path, args] { return ProcessRunner::runProcess(path, args, listingOptions()); },
+        [this](const CommandResult& result) { handleClientCountResult(result); });
 }
 
-void ServerController::handleClientCountResult(const QString& output, int code)
+void ServerController::handleClientCountResult(const CommandResult& result)
 {
     m_isFetchingClientCount = false;
-    if (code != 0) {
+    if (result.exitCode != 0) {
         publish(m_clientColumns, QStringList(), &ServerController::clientColumnsChanged);
         publish(m_clients, QList<QStringList>(), &ServerController::clientsChanged);
+        publish(m_clientCountError, listingError(result), &ServerController::clientCountErrorChanged);
         publish(m_clientCount, std::nullopt, &ServerController::clientCountChanged);
         return;
     }
-    ClientTable table = ClientTableParser::parseClientTable(output);
+    ClientTable table = ClientTableParser::parseClientTable(result.output);
     const int count = int(table.rows.size());
     publish(m_clientColumns, std::move(table.header), &ServerController::clientColumnsChanged);
     publish(m_clients, std::move(table.rows), &ServerController::clientsChanged);
+    publish(m_clientCountError, std::nullopt, &ServerController::clientCountErrorChanged);
     publish(m_clientCount, count, &ServerController::clientCountChanged);
 }
 
@@ -47,6 +69,7 @@ void ServerController::refreshDatabaseCount()
 {
     if (m_status != ServerStatus::running || m_username.isEmpty()) {
         publish(m_databaseCount, std::nullopt, &ServerController::databaseCountChanged);
+        publish(m_databaseCountError, std::nullopt, &ServerController::databaseCountErrorChanged);
         return;
     }
     if (m_isFetchingDatabaseCount || !isExecutableFile(m_fmsadminPath))
@@ -56,14 +79,20 @@ void ServerController::refreshDatabaseCount()
     const QString path = m_fmsadminPath;
     const QStringList args{u"LIST"_s, u"FILES"_s, u"-u"_s, m_username, u"-p"_s, m_password, u"-y"_s};
     BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
-        [this](const CommandResult& result) {
-            m_isFetchingDatabaseCount = false;
-            std::optional<int> count;
-            if (result.exitCode == 0)
-                count = ClientTableParser::parseFileCount(result.output);
-            publish(m_databaseCount, count, &ServerController::databaseCountChanged);
-        });
+        this, [path, args] { return ProcessRunner::runProcess(path, args, listingOptions()); },
+        [this](const CommandResult& result) { handleDatabaseCountResult(result); });
+}
+
+void ServerController::handleDatabaseCountResult(const CommandResult& result)
+{
+    m_isFetchingDatabaseCount = false;
+    if (result.exitCode != 0) {
+        publish(m_databaseCountError, listingError(result), &ServerController::databaseCountErrorChanged);
+        publish(m_databaseCount, std::nullopt, &ServerController::databaseCountChanged);
+        return;
+    }
+    publish(m_databaseCountError, std::nullopt, &ServerController::databaseCountErrorChanged);
+    publish(m_databaseCount, ClientTableParser::parseFileCount(result.output), &ServerController::databaseCountChanged);
 }
 
 void ServerController::disconnectClient(const QString& id)
@@ -78,17 +107,18 @@ void ServerController::disconnectClient(const QString& id)
     if (!message.isEmpty())
         args << u"-m"_s << message;
     const QString path = m_fmsadminPath;
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr};
     BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
-        [this](const CommandResult& result) { handleDisconnectClientResult(result.output, result.exitCode); });
+        this, [path, args, options] { return ProcessRunner::runProcess(path, args, options); },
+        [this](const CommandResult& result) { handleDisconnectClientResult(result); });
 }
 
-void ServerController::handleDisconnectClientResult(const QString& output, int code)
+void ServerController::handleDisconnectClientResult(const CommandResult& result)
 {
     publish(m_disconnectingClientID, std::nullopt, &ServerController::disconnectingClientIDChanged);
-    if (code == 0)
+    if (result.exitCode == 0)
         setLog(u"Client disconnected."_s, LogStatus::success);
     else
-        setLog(output.isEmpty() ? u"Failed to disconnect client."_s : output, LogStatus::error);
+        setLog(result.output.isEmpty() ? u"Failed to disconnect client."_s : result.output, LogStatus::error);
     refreshClientCount();
 }
