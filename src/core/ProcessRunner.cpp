@@ -309,7 +309,9 @@ private:
             const auto byte = static_cast<unsigned char>(tail.at(i));
             if ((byte & 0xC0) == 0x80)
                 continue; // a continuation byte: the lead is further back
-            const int length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : 4;
+            if (byte < 0xC2 || byte > 0xF4)
+                return false; // not a lead byte: the decoder has already replaced it
+            const int length = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : 4;
             return seen < length;
         }
         return false;
