@@ -95,7 +95,7 @@ QStringList PlatformTools::elevatedArguments(const QString& action) const
 CommandResult PlatformTools::runElevated(const QString& action,
                                          std::shared_ptr<ProcessRunner::RunControl> control) const
 {
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, std::move(control)};
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, std::move(control), {}};
     CommandResult result = ProcessRunner::runProcess(elevator, elevatedArguments(action), options);
     if (!isMac && result.exitCode == pkexecDismissed)
         result.output = u"User canceled the authentication dialog."_s;

@@ -272,9 +272,10 @@ Child spawn(const QString& path, const QStringList& arguments, bool discardOutpu
     return child;
 }
 
-QString launchFailure(const QString& path, const QString& reason)
+QString launchFailure(const QString& path, QString name, const QString& reason)
 {
-    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty())
+        name = QFileInfo(path).fileName();
     if (name.isEmpty())
         name = path;
     return u"Failed to launch "_s + name + u": "_s + reason;
@@ -406,12 +407,12 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
 {
     QuitSignal& quit = quitSignal();
     if (quit.raised)
-        return {launchFailure(path, u"the program is quitting"_s), -1, CommandResult::End::notLaunched};
+        return {launchFailure(path, options.name, u"the program is quitting"_s), -1, CommandResult::End::notLaunched};
 
     const bool isChange = options.kind == RunKind::changes;
     Child child = spawn(path, arguments, false, isChange);
     if (child.pid < 0)
-        return {launchFailure(path, qt_error_string(child.launchError)), -1, CommandResult::End::notLaunched};
+        return {launchFailure(path, options.name, qt_error_string(child.launchError)), -1, CommandResult::End::notLaunched};
 
     const std::shared_ptr<RunControl> control = options.control ? options.control : std::make_shared<RunControl>();
     ChildAccess::attach(*control, child.pid);

@@ -41,6 +41,8 @@ struct RunOptions {
     // Ends the child when it has not finished by then; zero waits for as long as it runs.
     std::chrono::milliseconds timeout{0};
     std::shared_ptr<RunControl> control;
+    // What a launch failure calls the program; its file name when empty.
+    QString name;
 };
 
 // Runs `path` with `arguments` (no shell), standard input the null device, in a session and
@@ -48,7 +50,7 @@ struct RunOptions {
 // the child ends; never call it on the GUI thread. Both output streams are collected while the
 // child runs and decoded as UTF-8, bytes that are not UTF-8 becoming replacement characters; the
 // two non-empty texts are joined with "\n", "(no output)" when both are empty. A child that cannot
-// be started gives "Failed to launch <file name>: <reason>" and exit code -1; one that times out
+// be started gives "Failed to launch <name>: <reason>" and exit code -1; one that times out
 // gives noAnswerText() and exit code -1.
 CommandResult runProcess(const QString& path, const QStringList& arguments, const RunOptions& options = {});
 

@@ -13,7 +13,7 @@ namespace {
 
 ProcessRunner::RunOptions listingOptions()
 {
-    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr};
+    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr, u"fmsadmin"_s};
 }
 
 // What the figure's tooltip says when a listing gave no count: the tool's own first line, or that
@@ -107,7 +107,7 @@ void ServerController::disconnectClient(const QString& id)
     if (!message.isEmpty())
         args << u"-m"_s << message;
     const QString path = m_fmsadminPath;
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr};
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
     BackgroundTask::run(
         this, [path, args, options] { return ProcessRunner::runProcess(path, args, options); },
         [this](const CommandResult& result) { handleDisconnectClientResult(result); });

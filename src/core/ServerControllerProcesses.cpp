@@ -27,20 +27,21 @@ QString trimSpacesAndTabs(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
-ProcessRunner::RunOptions readOptions()
+// `name` is empty for the system's own tools, which are named by their file names.
+ProcessRunner::RunOptions readOptions(const QString& name = u"fmsadmin"_s)
 {
-    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr};
+    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr, name};
 }
 
 ProcessRunner::RunOptions changeOptions()
 {
-    return {ProcessRunner::RunKind::changes, {}, nullptr};
+    return {ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
 }
 
 // The executable names of a successful listing (the title line included); none when it failed.
 std::optional<QSet<QString>> listRunningNames(const QString& ps, const QStringList& arguments)
 {
-    const CommandResult result = ProcessRunner::runProcess(ps, arguments, readOptions());
+    const CommandResult result = ProcessRunner::runProcess(ps, arguments, readOptions({}));
     if (result.exitCode != 0)
         return std::nullopt;
     QSet<QString> names;

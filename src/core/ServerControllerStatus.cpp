@@ -114,7 +114,7 @@ void ServerController::run(const QString& verb, const QStringList& extraArgs)
     const auto [control, serial] = beginCommand(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, echo);
 
     const QString path = m_fmsadminPath;
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control};
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control, u"fmsadmin"_s};
     BackgroundTask::run(
         this, [path, args, options] { return ProcessRunner::runProcess(path, args, options); },
         [this, args, serial](const CommandResult& result) {

@@ -176,7 +176,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         const CommandResult result =
-            ProcessRunner::runProcess(slow, {}, {ProcessRunner::RunKind::reads, std::chrono::milliseconds(500), {}});
+            ProcessRunner::runProcess(slow, {}, {ProcessRunner::RunKind::reads, std::chrono::milliseconds(500), {}, {}});
         QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
         QCOMPARE(result.output, u"No answer in 0.5 s"_s);
         QCOMPARE(result.exitCode, -1);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QObject context;
         std::optional<CommandResult> result;
         BackgroundTask::run(
-            &context, [hung, control] { return ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, control}); },
+            &context, [hung, control] { return ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, control, {}}); },
             [&](const CommandResult& r) { result = r; });
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) && QFile(pidFile).size() > 0, TestSupport::scaledTimeout(5000));
         QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
