@@ -6,6 +6,7 @@
 #include "ServerController.h"
 #include "StatusPresentation.h"
 #include "SymbolWidgets.h"
+#include "TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -48,12 +49,15 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     m_cancelButton->setObjectName(u"cancelCommandButton"_s);
     m_cancelButton->setToolTip(u"End the command that is running"_s);
     m_cancelButton->setVisible(false);
+    // As tall as the title, so the card keeps its height when the button comes and goes.
+    m_cancelButton->setFont(TextStyles::caption());
+    m_cancelButton->setFixedHeight(titleLabel()->sizeHint().height());
     auto* accessory = new QWidget(this);
     auto* accessoryRow = new QHBoxLayout(accessory);
     accessoryRow->setContentsMargins(0, 0, 0, 0);
     accessoryRow->setSpacing(6);
-    accessoryRow->addWidget(m_cancelButton);
     accessoryRow->addWidget(m_icon);
+    accessoryRow->addWidget(m_cancelButton);
     setAccessory(accessory);
     column()->addWidget(m_view);
 
