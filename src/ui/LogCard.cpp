@@ -73,7 +73,8 @@ void LogCard::render()
     const QDateTime since = m_controller.busySince();
     const bool running = m_controller.isBusy() && since.isValid();
     QString shown = compactLog(m_controller.log());
-    if (running)
+    // Another command's result (a component, a disconnection) may have replaced the running line.
+    if (running && shown.startsWith(u"Running: "_s))
         shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
     m_view->setText(shown);
     m_cancelButton->setVisible(running);
