@@ -26,12 +26,32 @@ using Clock = std::chrono::steady_clock;
 #define CLOSE_RANGE_CLOEXEC (1U << 2)
 #endif
 
+namespace {
+
+// Ends the child and its group. Right after fork the child may not lead its group yet.
+bool killChild(pid_t pid)
+{
+    if (::kill(-pid, SIGKILL) == 0)
+        return true;
+    return errno == ESRCH && ::kill(pid, SIGKILL) == 0;
+}
+
+} // namespace
+
 // The runner's own access to a control's child; the public side only cancels.
 struct ProcessRunner::ChildAccess {
+    static bool cancelledEarly(RunControl& control)
+    {
+        std::lock_guard lock(control.m_mutex);
+        return control.m_cancelledEarly;
+    }
+    // Called at once after fork, so a cancel can reach the child from its first instant.
     static void attach(RunControl& control, pid_t pid)
     {
         std::lock_guard lock(control.m_mutex);
         control.m_pid = pid;
+        if (control.m_cancelledEarly)
+            killChild(pid);
     }
     // Reaps the child if it has ended (or waits for it when `block`), forgetting it under the same
     // lock a cancel takes, so the number is never signalled once it may belong to another process.
@@ -47,13 +67,13 @@ struct ProcessRunner::ChildAccess {
         } while (reaped < 0 && errno == EINTR);
         if (reaped == 0)
             return false;
-        control.m_pid = 0;
+        control.m_pid = -1;
         return true;
     }
     static pid_t detach(RunControl& control)
     {
         std::lock_guard lock(control.m_mutex);
-        return std::exchange(control.m_pid, 0);
+        return std::exchange(control.m_pid, -1);
     }
 };
 
@@ -179,7 +199,8 @@ struct Child {
 
 // Everything the child needs is made before fork(): between fork and exec it may only make
 // async-signal-safe calls.
-Child spawn(const QString& path, const QStringList& arguments, bool discardOutput, bool ignoreBrokenPipe)
+Child spawn(const QString& path, const QStringList& arguments, bool discardOutput, bool ignoreBrokenPipe,
+            RunControl& control)
 {
     Child child;
     std::vector<QByteArray> storage;
@@ -241,6 +262,8 @@ Child spawn(const QString& path, const QStringList& arguments, bool discardOutpu
     }
     const int forkError = errno;
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid > 0)
+        ChildAccess::attach(control, pid);
     closeFd(nullDevice);
     closeFd(out[1]);
     closeFd(err[1]);
@@ -256,7 +279,7 @@ Child spawn(const QString& path, const QStringList& arguments, bool discardOutpu
     const int got = retryOnInterrupt([&] { return ::read(failure[0], &error, sizeof error); });
     closeFd(failure[0]);
     if (got == int(sizeof error)) {
-        retryOnInterrupt([&] { return ::waitpid(pid, nullptr, 0); });
+        ChildAccess::reap(control, nullptr, true);
         child.launchError = error;
         closeFd(out[0]);
         closeFd(err[0]);
@@ -352,10 +375,6 @@ void drain(int& fd, StreamText& text)
     }
 }
 
-void killGroup(pid_t pid)
-{
-    ::kill(-pid, SIGKILL);
-}
 
 // Waits up to `grace` for a child already sent SIGKILL; past it the reaper takes it over.
 void reapOrHandOver(RunControl& control, int pidFd, milliseconds grace)
@@ -396,9 +415,13 @@ CommandResult finished(int status, StreamText& out, StreamText& err)
 RunControl::CancelOutcome RunControl::cancel()
 {
     std::lock_guard lock(m_mutex);
-    if (m_pid <= 0)
+    if (m_pid == 0) {
+        m_cancelledEarly = true; // the run ends its child the moment it has one
+        return CancelOutcome::ended;
+    }
+    if (m_pid < 0)
         return CancelOutcome::notRunning;
-    if (::kill(-m_pid, SIGKILL) == 0)
+    if (killChild(m_pid))
         return CancelOutcome::ended;
     return errno == EPERM ? CancelOutcome::notPermitted : CancelOutcome::notRunning;
 }
@@ -409,13 +432,14 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
     if (quit.raised)
         return {launchFailure(path, options.name, u"the program is quitting"_s), -1, CommandResult::End::notLaunched};
 
+    const std::shared_ptr<RunControl> control = options.control ? options.control : std::make_shared<RunControl>();
+    if (ChildAccess::cancelledEarly(*control))
+        return {u"(no output)"_s, SIGKILL, CommandResult::End::bySignal};
     const bool isChange = options.kind == RunKind::changes;
-    Child child = spawn(path, arguments, false, isChange);
+    Child child = spawn(path, arguments, false, isChange, *control);
     if (child.pid < 0)
         return {launchFailure(path, options.name, qt_error_string(child.launchError)), -1, CommandResult::End::notLaunched};
 
-    const std::shared_ptr<RunControl> control = options.control ? options.control : std::make_shared<RunControl>();
-    ChildAccess::attach(*control, child.pid);
     int pidFd = openPidFd(child.pid);
     const std::optional<Clock::time_point> deadline =
         options.timeout > milliseconds(0) ? std::optional(Clock::now() + options.timeout) : std::nullopt;
@@ -454,7 +478,7 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
         }
         if (quit.raised) {
             if (!isChange)
-                killGroup(child.pid);
+                killChild(child.pid);
             const pid_t pid = ChildAccess::detach(*control);
             if (pid > 0)
                 reaper().add(pid);
@@ -462,7 +486,7 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
             return {{}, -1, CommandResult::End::abandoned};
         }
         if (deadline && Clock::now() >= *deadline) {
-            killGroup(child.pid);
+            killChild(child.pid);
             reapOrHandOver(*control, pidFd, milliseconds(1000));
             closeAll();
             return {noAnswerText(options.timeout), -1, CommandResult::End::timedOut};
@@ -473,11 +497,10 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
 std::optional<bool> ProcessRunner::runQuietly(const QString& path, const QStringList& arguments,
                                               std::chrono::milliseconds timeout)
 {
-    const Child child = spawn(path, arguments, true, false);
+    RunControl control;
+    const Child child = spawn(path, arguments, true, false, control);
     if (child.pid < 0)
         return false;
-    RunControl control;
-    ChildAccess::attach(control, child.pid);
     int pidFd = openPidFd(child.pid);
     const auto deadline = Clock::now() + timeout;
     int status = 0;
@@ -491,7 +514,7 @@ std::optional<bool> ProcessRunner::runQuietly(const QString& path, const QString
             ::usleep(2000);
     }
     if (!reaped) {
-        killGroup(child.pid);
+        killChild(child.pid);
         // Short: this may be the GUI thread, and a child stuck in the kernel is reaped later.
         reapOrHandOver(control, pidFd, milliseconds(100));
     }

@@ -24,16 +24,17 @@ struct ChildAccess;
 class RunControl {
 public:
     enum class CancelOutcome {
-        ended,        // the child's process group was sent SIGKILL
+        ended,        // the child's process group was sent SIGKILL, or the run will not start one
         notPermitted, // the system refused (the child runs as another user, e.g. after pkexec)
-        notRunning,   // nothing to end: not started yet, or already over
+        notRunning,   // nothing to end: the child is already over
     };
     CancelOutcome cancel();
 
 private:
     friend struct ChildAccess;
     std::mutex m_mutex;
-    pid_t m_pid = 0;
+    pid_t m_pid = 0; // 0 before the child starts, -1 once it is over or let go
+    bool m_cancelledEarly = false;
 };
 
 struct RunOptions {

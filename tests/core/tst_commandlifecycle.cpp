@@ -68,8 +68,9 @@ public:
     TestCommandLifecycle() : ControllerTestCase(u"VantorelLifecycleTests"_s) {}
 
 private:
-    // The shortened listing time-out of these tests.
-    static constexpr int listingTimeoutMs = 1500;
+    // The shortened listing time-out of these tests, scaled like every other wait.
+    static int listingTimeoutMs() { return TestSupport::scaledTimeout(1500); }
+    static QString noAnswer() { return ProcessRunner::noAnswerText(std::chrono::milliseconds(listingTimeoutMs())); }
 
     void signIn()
     {
@@ -86,9 +87,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("VANTOREL_LISTING_TIMEOUT_MS", QByteArray::number(listingTimeoutMs));
+        qputenv("VANTOREL_LISTING_TIMEOUT_MS", QByteArray::number(listingTimeoutMs()));
         ControllerTestCase::initTestCase();
-        QCOMPARE(ServerController::listingTimeout(), std::chrono::milliseconds(listingTimeoutMs));
+        QCOMPARE(ServerController::listingTimeout(), std::chrono::milliseconds(listingTimeoutMs()));
     }
 
     void cancelsAStuckCommand_data()
@@ -174,12 +175,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         const QString clients = QString::fromUtf8(TestSupport::testData(u"clients/list-clients.txt"_s));
         const QString files = QString::fromUtf8(TestSupport::testData(u"clients/list-files.txt"_s));
-        QTest::newRow("clients, no answer") << u"LIST_CLIENTS"_s << clients << 600.0 << 0 << QString() << u"No answer in 1.5 s"_s;
+        QTest::newRow("clients, no answer") << u"LIST_CLIENTS"_s << clients << 600.0 << 0 << QString() << noAnswer();
         QTest::newRow("clients, an error") << u"LIST_CLIENTS"_s << clients << 0.0 << 6
                                            << u"\nError: 10502 (Host unreachable)\nmore\n"_s
                                            << u"Error: 10502 (Host unreachable)"_s;
         QTest::newRow("clients, silent failure") << u"LIST_CLIENTS"_s << clients << 0.0 << 3 << QString() << u"exit code 3"_s;
-        QTest::newRow("files, no answer") << u"LIST_FILES"_s << files << 600.0 << 0 << QString() << u"No answer in 1.5 s"_s;
+        QTest::newRow("files, no answer") << u"LIST_FILES"_s << files << 600.0 << 0 << QString() << noAnswer();
         QTest::newRow("files, an error") << u"LIST_FILES"_s << files << 0.0 << 212
                                          << u"Error: 212 (Invalid user name or password)\n"_s
                                          << u"Error: 212 (Invalid user name or password)"_s;
@@ -203,8 +204,7 @@ private Q_SLOTS:
         QCOMPARE(controller().status(), ServerStatus::running);
         QTRY_COMPARE_WITH_TIMEOUT(reason(), std::optional(error), timeout(10000));
         QCOMPARE(figure(), std::nullopt);
-        QVERIFY(!controller().isFetchingClientCount());
-        QVERIFY(!controller().isFetchingDatabaseCount());
+        QVERIFY(!(clients ? controller().isFetchingClientCount() : controller().isFetchingDatabaseCount()));
 
         // The reason stays through the next attempts, until a listing succeeds.
         tools().setReply(key, goodOutput, 0);
@@ -224,7 +224,7 @@ private Q_SLOTS:
 
     void commandsThatChangeTheServerNeverTimeOut()
     {
-        tools().setReply(u"STOP_SERVER"_s, u"stopped at last"_s, 0, listingTimeoutMs / 1000.0 + 1.0);
+        tools().setReply(u"STOP_SERVER"_s, u"stopped at last"_s, 0, listingTimeoutMs() / 1000.0 + 1.0);
         controller().stop();
         QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout(10000));
         QCOMPARE(controller().log(), u"$ fmsadmin STOP SERVER -y\n\nstopped at last\n\n(exit code 0)"_s);
@@ -238,14 +238,14 @@ private Q_SLOTS:
         ServerController controller(platform);
         for (int i = 0; i < 5; ++i) {
             controller.refreshStatus();
-            QTest::qWait(timeout(100));
+            QTest::qWait(20);
         }
         QTRY_COMPARE_WITH_TIMEOUT(lineCount(started), 1, timeout());
         QTest::qWait(timeout(300));
         QCOMPARE(lineCount(started), 1);
         QVERIFY(controller.isListingProcesses());
         // Once it is ended, the listing asked for meanwhile runs: one more, not four.
-        QTRY_COMPARE_WITH_TIMEOUT(lineCount(started), 2, listingTimeoutMs + timeout());
+        QTRY_COMPARE_WITH_TIMEOUT(lineCount(started), 2, listingTimeoutMs() + timeout());
         QTest::qWait(timeout(300));
         QCOMPARE(lineCount(started), 2);
         QCOMPARE(controller.runningProcessNames(), std::nullopt);

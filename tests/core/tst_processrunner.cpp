@@ -189,8 +189,14 @@ private Q_SLOTS:
     {
         const QString pidFile = m_dir.filePath(u"cancelled.pid"_s);
         const QString hung = script(u"cancelled"_s, u"sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
+        // Cancelled before it starts, the run starts nothing.
+        auto early = std::make_shared<ProcessRunner::RunControl>();
+        QCOMPARE(early->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
+        const CommandResult none = ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, early, {}});
+        QCOMPARE(none.end, CommandResult::End::bySignal);
+        QVERIFY(!QFile::exists(pidFile));
+
         auto control = std::make_shared<ProcessRunner::RunControl>();
-        QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::notRunning);
         QObject context;
         std::optional<CommandResult> result;
         BackgroundTask::run(
