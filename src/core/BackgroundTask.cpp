@@ -15,7 +15,8 @@ struct Pool {
     }
     ~Pool()
     {
-        // At exit no tool may keep the program alive: end the children, then join their threads.
+        // At exit no tool may keep the program alive: reads are ended and changes let go on
+        // their own, so joining the threads waits for no child.
         ProcessRunner::terminateAll();
         threads.waitForDone();
     }

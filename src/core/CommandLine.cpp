@@ -18,3 +18,21 @@ QString CommandLine::firstLineOrExitCode(const QString& output, int exitCode)
         return line.toString();
     return u"exit code "_s + QString::number(exitCode);
 }
+
+QString CommandLine::endingText(const CommandResult& result)
+{
+    const QString number = QString::number(result.exitCode);
+    return result.end == CommandResult::End::bySignal ? u"ended by signal "_s + number : u"exit code "_s + number;
+}
+
+QString CommandLine::resultEntry(const QString& echo, const CommandResult& result)
+{
+    return u"$ "_s + echo + u"\n\n"_s + result.output + u"\n\n("_s + endingText(result) + u')';
+}
+
+QString CommandLine::firstLineOrEnding(const CommandResult& result)
+{
+    for (const QStringView line : QStringView(result.output).split(u'\n', Qt::SkipEmptyParts))
+        return line.toString();
+    return endingText(result);
+}

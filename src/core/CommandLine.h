@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,5 +16,14 @@ QString notFoundMessage(const QString& fmsadminPath);
 
 // The first line of `output` that is not empty, unchanged; "exit code <code>" when there is none.
 QString firstLineOrExitCode(const QString& output, int exitCode);
+
+// "exit code <code>", or "ended by signal <number>" when a signal ended the program.
+QString endingText(const CommandResult& result);
+
+// "$ <echo>\n\n<output>\n\n(<ending>)" with the ending above.
+QString resultEntry(const QString& echo, const CommandResult& result);
+
+// The first line of the output that is not empty, unchanged; the ending above when there is none.
+QString firstLineOrEnding(const CommandResult& result);
 
 } // namespace CommandLine

@@ -8,13 +8,18 @@
 
 namespace FmsadminTask {
 
-// Runs one fmsadmin command line on the background pool and hands its result to `handler` on
-// `context`'s thread; dropped when `context` is destroyed first.
+// Runs one fmsadmin command line on the background pool, as `options` say (whether it only reads,
+// its time limit, its cancel control), and hands its result to `handler` on `context`'s thread;
+// dropped when `context` is destroyed first.
 template <typename Handler>
-void run(QObject* context, const QString& fmsadminPath, const FmsadminCommand& command, Handler&& handler)
+void run(QObject* context, const QString& fmsadminPath, const FmsadminCommand& command,
+         const ProcessRunner::RunOptions& options, Handler&& handler)
 {
     BackgroundTask::run(
-        context, [fmsadminPath, arguments = command.arguments] { return ProcessRunner::runProcess(fmsadminPath, arguments); },
+        context,
+        [fmsadminPath, arguments = command.arguments, options] {
+            return ProcessRunner::runProcess(fmsadminPath, arguments, options);
+        },
         std::forward<Handler>(handler));
 }
 

@@ -111,9 +111,11 @@ QString PlatformTools::installedServiceHelper()
     return QStringLiteral(VANTOREL_SERVICE_HELPER);
 }
 
-CommandResult PlatformTools::runElevated(const QString& action) const
+CommandResult PlatformTools::runElevated(const QString& action,
+                                         std::shared_ptr<ProcessRunner::RunControl> control) const
 {
-    CommandResult result = ProcessRunner::runProcess(elevator, elevatedArguments(action));
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, std::move(control), {}};
+    CommandResult result = ProcessRunner::runProcess(elevator, elevatedArguments(action), options);
     if (!isMac && result.exitCode == pkexecDismissed)
         result.output = u"User canceled the authentication dialog."_s;
     return result;

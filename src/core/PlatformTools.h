@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandResult.h"
+#include "ProcessRunner.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,8 +38,10 @@ struct PlatformTools {
 
     // Runs the service command for `action` ("start" or "stop") as administrator after the
     // system's authentication dialog. A dismissed dialog gives a non-zero exit code with
-    // "User canceled" in its output. Blocks; background threads only.
-    CommandResult runElevated(const QString& action) const;
+    // "User canceled" in its output. Blocks; background threads only. It is a change: quitting
+    // leaves it to finish; `control` may end it while it runs.
+    CommandResult runElevated(const QString& action,
+                              std::shared_ptr<ProcessRunner::RunControl> control = nullptr) const;
 
     // The argument vector handed to `elevator` for `action`: on Linux the installed helper when
     // there is one, so that the dialog shows its own prompt, else systemctl itself.

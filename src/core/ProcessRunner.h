@@ -4,25 +4,72 @@
 
 #include <QStringList>
 
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/types.h>
+
 namespace ProcessRunner {
 
-// Runs `path` with `arguments` (no shell), standard input the null device, in a session of its
-// own so it can never read a terminal. Blocks until the child ends; never call it on the GUI thread.
-// Both output streams are collected while the child runs. Output that is not UTF-8 counts as empty;
-// the two non-empty texts are joined with "\n", "(no output)" when both are empty. A child that
-// cannot be started gives "Failed to launch fmsadmin: <reason>" and exit code -1.
-CommandResult runProcess(const QString& path, const QStringList& arguments);
+// What quitting does to a run in flight: a read is ended at once; a change the user asked for is
+// left to finish on its own, outliving the program if need be.
+enum class RunKind { reads, changes };
 
-// Runs `path` with `arguments`, discarding all output, and tells whether it exited with 0.
-// A child that cannot be started counts as a non-zero exit.
-bool runQuietly(const QString& path, const QStringList& arguments);
+struct ChildAccess;
 
-// Kills the children of every runProcess call in flight and makes later calls fail at once.
-// Called when the program quits, so that a hung tool cannot keep the process alive.
+// Lets another thread end one run while it is in flight. A run given a control registers its
+// child here for as long as the child has not been reaped, so a cancel can never reach a process
+// that merely reuses the number.
+class RunControl {
+public:
+    enum class CancelOutcome {
+        ended,        // the child's process group was sent SIGKILL, or the run will not start one
+        notPermitted, // the system refused (the child runs as another user, e.g. after pkexec)
+        notRunning,   // nothing to end: the child is already over
+    };
+    CancelOutcome cancel();
+
+private:
+    friend struct ChildAccess;
+    std::mutex m_mutex;
+    pid_t m_pid = 0; // 0 before the child starts, -1 once it is over or let go
+    bool m_cancelledEarly = false;
+};
+
+struct RunOptions {
+    RunKind kind = RunKind::reads;
+    // Ends the child when it has not finished by then; zero waits for as long as it runs.
+    std::chrono::milliseconds timeout{0};
+    std::shared_ptr<RunControl> control;
+    // What a launch failure calls the program; its file name when empty.
+    QString name;
+};
+
+// Runs `path` with `arguments` (no shell), standard input the null device, in a session and
+// process group of its own so it can never read a terminal and can be ended whole. Blocks until
+// the child ends; never call it on the GUI thread. Both output streams are collected while the
+// child runs and decoded as UTF-8, bytes that are not UTF-8 becoming replacement characters; the
+// two non-empty texts are joined with "\n", "(no output)" when both are empty. A child that cannot
+// be started gives "Failed to launch <name>: <reason>" and exit code -1; one that times out
+// gives noAnswerText() and exit code -1.
+CommandResult runProcess(const QString& path, const QStringList& arguments, const RunOptions& options = {});
+
+// Runs `path` with `arguments`, discarding all output, and tells whether it exited with 0 within
+// `timeout`; none when it had not, in which case it is ended. A child that cannot be started
+// counts as a non-zero exit. Never waits much beyond `timeout`, so the GUI thread may call it.
+std::optional<bool> runQuietly(const QString& path, const QStringList& arguments,
+                               std::chrono::milliseconds timeout);
+
+// Called when the program quits: ends the children of every read in flight, lets every change
+// go on without waiting for it, and makes later runs fail at once. Returns without waiting.
 void terminateAll();
 
 // Undoes terminateAll(); for tests that need the runner again afterwards.
 void allowRuns();
+
+// "No answer in <seconds> s"
+QString noAnswerText(std::chrono::milliseconds timeout);
 
 // The joining and decoding rules of runProcess, on bytes already collected.
 QString combineOutput(const QByteArray& standardOutput, const QByteArray& standardError);

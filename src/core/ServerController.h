@@ -2,6 +2,7 @@
 
 #include "FmsadminCommands.h"
 #include "PlatformTools.h"
+#include "ProcessRunner.h"
 #include "ServerProcess.h"
 #include "ServerStatus.h"
 
@@ -16,7 +17,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 
@@ -31,9 +34,11 @@ class ServerController : public QObject {
     Q_PROPERTY(ServerStatus status READ status NOTIFY statusChanged)
     Q_PROPERTY(QDateTime lastChecked READ lastChecked NOTIFY lastCheckedChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+    Q_PROPERTY(QDateTime busySince READ busySince NOTIFY busySinceChanged)
     Q_PROPERTY(QString log READ log NOTIFY logChanged)
     Q_PROPERTY(LogStatus logStatus READ logStatus NOTIFY logStatusChanged)
     Q_PROPERTY(std::optional<int> clientCount READ clientCount NOTIFY clientCountChanged)
+    Q_PROPERTY(std::optional<QString> clientCountError READ clientCountError NOTIFY clientCountErrorChanged)
     Q_PROPERTY(QStringList clientColumns READ clientColumns NOTIFY clientColumnsChanged)
     Q_PROPERTY(QList<QStringList> clients READ clients NOTIFY clientsChanged)
     Q_PROPERTY(std::optional<QString> disconnectingClientID READ disconnectingClientID NOTIFY
@@ -47,6 +52,7 @@ class ServerController : public QObject {
     Q_PROPERTY(bool processMessageIsError READ processMessageIsError NOTIFY processMessageIsErrorChanged)
     Q_PROPERTY(QMap<QString, bool> autoRestartSettings READ autoRestartSettings NOTIFY autoRestartSettingsChanged)
     Q_PROPERTY(std::optional<int> databaseCount READ databaseCount NOTIFY databaseCountChanged)
+    Q_PROPERTY(std::optional<QString> databaseCountError READ databaseCountError NOTIFY databaseCountErrorChanged)
     Q_PROPERTY(bool showSettings READ showSettings WRITE setShowSettings NOTIFY showSettingsChanged)
     Q_PROPERTY(QString fmsadminPath READ fmsadminPath WRITE setFmsadminPath NOTIFY fmsadminPathChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
@@ -66,9 +72,14 @@ public:
     ServerStatus status() const { return m_status; }
     QDateTime lastChecked() const { return m_lastChecked; } // invalid before the first check
     bool isBusy() const { return m_isBusy; }
+    // When the Database Server or service command in flight started; invalid while none runs.
+    QDateTime busySince() const { return m_busySince; }
     QString log() const { return m_log; }
     LogStatus logStatus() const { return m_logStatus; }
     std::optional<int> clientCount() const { return m_clientCount; }
+    // Why the last client listing gave no count (the tool's first line, or that it did not
+    // answer); none once a listing succeeds or the figures are cleared.
+    std::optional<QString> clientCountError() const { return m_clientCountError; }
     QStringList clientColumns() const { return m_clientColumns; }
     QList<QStringList> clients() const { return m_clients; }
     std::optional<QString> disconnectingClientID() const { return m_disconnectingClientID; }
@@ -79,9 +90,11 @@ public:
     bool processMessageIsError() const { return m_processMessageIsError; }
     QMap<QString, bool> autoRestartSettings() const { return m_autoRestartSettings; }
     std::optional<int> databaseCount() const { return m_databaseCount; }
+    std::optional<QString> databaseCountError() const { return m_databaseCountError; }
     bool showSettings() const { return m_showSettings; }
     bool isFetchingClientCount() const { return m_isFetchingClientCount; }
     bool isFetchingDatabaseCount() const { return m_isFetchingDatabaseCount; }
+    bool isListingProcesses() const { return m_isListingProcesses; }
     QString fmsadminPath() const { return m_fmsadminPath; }
     QString username() const { return m_username; }
     QString password() const { return m_password; }
@@ -115,6 +128,12 @@ public:
     // The Admin Console user name and password, as the command lines take them.
     FmsadminCredentials credentials() const;
 
+    // How long a listing (clients, files, processes, auto-restart reads) may take before it is
+    // ended: 60 s, or VANTOREL_LISTING_TIMEOUT_MS as read at first use.
+    static std::chrono::milliseconds listingTimeout();
+    // How long one process check may hold the GUI thread.
+    static constexpr std::chrono::milliseconds processCheckTimeout{2000};
+
     // Status and the Database Server.
     void startAutoRefresh();
     void stopAutoRefresh();
@@ -122,6 +141,8 @@ public:
     void start();
     void stop();
     void restart();
+    // Ends the Database Server or service command in flight, when the system lets it.
+    void cancelCommand();
 
     // The whole background service, as administrator.
     void startService();
@@ -142,9 +163,11 @@ Q_SIGNALS:
     void statusChanged();
     void lastCheckedChanged();
     void isBusyChanged();
+    void busySinceChanged();
     void logChanged();
     void logStatusChanged();
     void clientCountChanged();
+    void clientCountErrorChanged();
     void clientColumnsChanged();
     void clientsChanged();
     void disconnectingClientIDChanged();
@@ -155,6 +178,7 @@ Q_SIGNALS:
     void processMessageIsErrorChanged();
     void autoRestartSettingsChanged();
     void databaseCountChanged();
+    void databaseCountErrorChanged();
     void showSettingsChanged();
     void fmsadminPathChanged();
     void usernameChanged();
@@ -194,24 +218,34 @@ private:
     void runAwaitingCredentials(bool known);
     void refuseWithoutPassword(bool processCommand);
 
-    bool processRunning(const QString& name) const;
+    std::optional<bool> processRunning(const QString& name) const;
     void run(const QString& verb, bool force);
-    void handleCommandResult(const QString& output, int code, const QString& echo);
+    void handleCommandResult(const CommandResult& result, const QString& echo);
+
+    // The busy state of a Database Server or service command: `echo` is what its result entry
+    // and a cancel will name it by. Returns the control that ends it and the serial its result
+    // must carry to be applied.
+    std::pair<std::shared_ptr<ProcessRunner::RunControl>, quint64> beginCommand(const QString& runningText,
+                                                                                const QString& echo);
+    // Clears the busy state when `serial` is the command in flight; false for a late result of
+    // one that was cancelled.
+    bool endCommand(quint64 serial);
 
     void runLaunchctl(const QString& action);
-    static CommandResult runElevatedLaunchctl(const PlatformTools& tools, const QString& action);
-    void handleServiceCommandResult(const QString& output, int code, const QString& action);
+    static CommandResult runElevatedLaunchctl(const PlatformTools& tools, const QString& action,
+                                              std::shared_ptr<ProcessRunner::RunControl> control);
+    void handleServiceCommandResult(const CommandResult& result, const QString& action);
 
     void refreshDatabaseCount();
-    void handleClientCountResult(const QString& output, int code);
-    void handleDisconnectClientResult(const QString& output, int code);
+    void handleClientCountResult(const CommandResult& result);
+    void handleDatabaseCountResult(const CommandResult& result);
+    void handleDisconnectClientResult(const CommandResult& result);
 
     void refreshProcessStates();
-    void handleProcessCommandResult(const QString& output, int code, const QString& verb,
-                                    const ServerProcess& process);
+    void handleProcessCommandResult(const CommandResult& result, const QString& verb, const ServerProcess& process);
     void applyAutoRestartSettings(const QMap<QString, bool>& settings, const std::optional<QString>& failure);
-    void handleAutoRestartResult(const QString& output, int code, const QString& flag,
-                                 std::optional<bool> confirmed, const ServerProcess& process);
+    void handleAutoRestartResult(const CommandResult& change, const QString& flag, std::optional<bool> confirmed,
+                                 const ServerProcess& process);
 
     const PlatformTools m_tools;
     QSettings m_settings;
@@ -219,9 +253,15 @@ private:
     ServerStatus m_status = ServerStatus::unknown;
     QDateTime m_lastChecked;
     bool m_isBusy = false;
+    QDateTime m_busySince;
+    std::shared_ptr<ProcessRunner::RunControl> m_commandControl;
+    quint64 m_commandSerial = 0;
+    QString m_commandEcho;
+    QString m_runningText;
     QString m_log;
     LogStatus m_logStatus = LogStatus::neutral;
     std::optional<int> m_clientCount;
+    std::optional<QString> m_clientCountError;
     QStringList m_clientColumns;
     QList<QStringList> m_clients;
     std::optional<QString> m_disconnectingClientID;
@@ -232,9 +272,12 @@ private:
     bool m_processMessageIsError = false;
     QMap<QString, bool> m_autoRestartSettings;
     std::optional<int> m_databaseCount;
+    std::optional<QString> m_databaseCountError;
     bool m_showSettings = false;
     bool m_isFetchingClientCount = false;
     bool m_isFetchingDatabaseCount = false;
+    bool m_isListingProcesses = false;
+    bool m_processListingPending = false; // asked for while one ran: one more when it ends
     QString m_fmsadminPath;
     QString m_username;
     QString m_password;

@@ -1,11 +1,30 @@
 // Connected clients and hosted databases: the two listings and client disconnection.
 
 #include "ClientTableParser.h"
+#include "CommandLine.h"
 #include "FileChecks.h"
 #include "FmsadminTask.h"
 #include "ServerController.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+ProcessRunner::RunOptions listingOptions()
+{
+    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr, u"fmsadmin"_s};
+}
+
+// What the figure's tooltip says when a listing gave no count: the tool's own first line, or that
+// it did not answer in time.
+QString listingError(const CommandResult& result)
+{
+    if (result.output == u"(no output)"_s)
+        return CommandLine::endingText(result);
+    return CommandLine::firstLineOrEnding(result);
+}
+
+} // namespace
 
 void ServerController::refreshClientCount()
 {
@@ -13,6 +32,7 @@ void ServerController::refreshClientCount()
         publish(m_clientCount, std::nullopt, &ServerController::clientCountChanged);
         publish(m_clientColumns, QStringList(), &ServerController::clientColumnsChanged);
         publish(m_clients, QList<QStringList>(), &ServerController::clientsChanged);
+        publish(m_clientCountError, std::nullopt, &ServerController::clientCountErrorChanged);
         return;
     }
     if (m_isFetchingClientCount || !isExecutableFile(m_fmsadminPath))
@@ -21,23 +41,25 @@ void ServerController::refreshClientCount()
         return;
     m_isFetchingClientCount = true;
 
-    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listClients(credentials()),
-        [this](const CommandResult& result) { handleClientCountResult(result.output, result.exitCode); });
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listClients(credentials()), listingOptions(),
+                      [this](const CommandResult& result) { handleClientCountResult(result); });
 }
 
-void ServerController::handleClientCountResult(const QString& output, int code)
+void ServerController::handleClientCountResult(const CommandResult& result)
 {
     m_isFetchingClientCount = false;
-    if (code != 0) {
+    if (result.exitCode != 0) {
         publish(m_clientColumns, QStringList(), &ServerController::clientColumnsChanged);
         publish(m_clients, QList<QStringList>(), &ServerController::clientsChanged);
+        publish(m_clientCountError, listingError(result), &ServerController::clientCountErrorChanged);
         publish(m_clientCount, std::nullopt, &ServerController::clientCountChanged);
         return;
     }
-    ClientTable table = ClientTableParser::parseClientTable(output);
+    ClientTable table = ClientTableParser::parseClientTable(result.output);
     const int count = int(table.rows.size());
     publish(m_clientColumns, std::move(table.header), &ServerController::clientColumnsChanged);
     publish(m_clients, std::move(table.rows), &ServerController::clientsChanged);
+    publish(m_clientCountError, std::nullopt, &ServerController::clientCountErrorChanged);
     publish(m_clientCount, count, &ServerController::clientCountChanged);
 }
 
@@ -45,6 +67,7 @@ void ServerController::refreshDatabaseCount()
 {
     if (m_status != ServerStatus::running || m_username.isEmpty()) {
         publish(m_databaseCount, std::nullopt, &ServerController::databaseCountChanged);
+        publish(m_databaseCountError, std::nullopt, &ServerController::databaseCountErrorChanged);
         return;
     }
     if (m_isFetchingDatabaseCount || !isExecutableFile(m_fmsadminPath))
@@ -53,14 +76,20 @@ void ServerController::refreshDatabaseCount()
         return;
     m_isFetchingDatabaseCount = true;
 
-    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFiles(credentials()),
-        [this](const CommandResult& result) {
-            m_isFetchingDatabaseCount = false;
-            std::optional<int> count;
-            if (result.exitCode == 0)
-                count = ClientTableParser::parseFileCount(result.output);
-            publish(m_databaseCount, count, &ServerController::databaseCountChanged);
-        });
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFiles(credentials()), listingOptions(),
+                      [this](const CommandResult& result) { handleDatabaseCountResult(result); });
+}
+
+void ServerController::handleDatabaseCountResult(const CommandResult& result)
+{
+    m_isFetchingDatabaseCount = false;
+    if (result.exitCode != 0) {
+        publish(m_databaseCountError, listingError(result), &ServerController::databaseCountErrorChanged);
+        publish(m_databaseCount, std::nullopt, &ServerController::databaseCountChanged);
+        return;
+    }
+    publish(m_databaseCountError, std::nullopt, &ServerController::databaseCountErrorChanged);
+    publish(m_databaseCount, ClientTableParser::parseFileCount(result.output), &ServerController::databaseCountChanged);
 }
 
 void ServerController::disconnectClient(const QString& id)
@@ -71,16 +100,17 @@ void ServerController::disconnectClient(const QString& id)
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials()),
-        [this](const CommandResult& result) { handleDisconnectClientResult(result.output, result.exitCode); });
+                      options, [this](const CommandResult& result) { handleDisconnectClientResult(result); });
 }
 
-void ServerController::handleDisconnectClientResult(const QString& output, int code)
+void ServerController::handleDisconnectClientResult(const CommandResult& result)
 {
     publish(m_disconnectingClientID, std::nullopt, &ServerController::disconnectingClientIDChanged);
-    if (code == 0)
+    if (result.exitCode == 0)
         setLog(u"Client disconnected."_s, LogStatus::success);
     else
-        setLog(output.isEmpty() ? u"Failed to disconnect client."_s : output, LogStatus::error);
+        setLog(result.output.isEmpty() ? u"Failed to disconnect client."_s : result.output, LogStatus::error);
     refreshClientCount();
 }

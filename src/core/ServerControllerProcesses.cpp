@@ -26,10 +26,21 @@ QString trimSpacesAndTabs(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
+// `name` is empty for the system's own tools, which are named by their file names.
+ProcessRunner::RunOptions readOptions(const QString& name = u"fmsadmin"_s)
+{
+    return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr, name};
+}
+
+ProcessRunner::RunOptions changeOptions()
+{
+    return {ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
+}
+
 // The executable names of a successful listing (the title line included); none when it failed.
 std::optional<QSet<QString>> listRunningNames(const QString& ps, const QStringList& arguments)
 {
-    const CommandResult result = ProcessRunner::runProcess(ps, arguments);
+    const CommandResult result = ProcessRunner::runProcess(ps, arguments, readOptions({}));
     if (result.exitCode != 0)
         return std::nullopt;
     QSet<QString> names;
@@ -52,13 +63,24 @@ struct AutoRestartRead {
 
 void ServerController::refreshProcessStates()
 {
+    // One listing at a time: a ps that hangs must not gather a thread and a child per refresh.
+    // A request meanwhile is kept, so a listing asked for after a change still starts after it.
+    if (m_isListingProcesses) {
+        m_processListingPending = true;
+        return;
+    }
+    m_isListingProcesses = true;
+    m_processListingPending = false;
     const QString ps = m_tools.ps;
     const QStringList arguments = m_tools.psArguments;
     BackgroundTask::run(
         this, [ps, arguments] { return listRunningNames(ps, arguments); },
         [this](const std::optional<QSet<QString>>& names) {
+            m_isListingProcesses = false;
             if (names)
                 publish(m_runningProcessNames, names, &ServerController::runningProcessNamesChanged);
+            if (m_processListingPending)
+                refreshProcessStates();
         });
 }
 
@@ -89,14 +111,16 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::component(verb, process.id, credentials()),
-        [this, verb, process](const CommandResult& result) {
-            handleProcessCommandResult(result.output, result.exitCode, verb, process);
-        });
+                      changeOptions(), [this, verb, process](const CommandResult& result) {
+                          handleProcessCommandResult(result, verb, process);
+                      });
 }
 
-void ServerController::handleProcessCommandResult(const QString& output, int code, const QString& verb,
+void ServerController::handleProcessCommandResult(const CommandResult& result, const QString& verb,
                                                   const ServerProcess& process)
 {
+    const QString& output = result.output;
+    const int code = result.exitCode;
     publish(m_busyProcessID, std::nullopt, &ServerController::busyProcessIDChanged);
 
     QString message;
@@ -107,13 +131,12 @@ void ServerController::handleProcessCommandResult(const QString& output, int cod
         // fmsadmin's "already running" error: the wish is already met.
         message = process.name + u": already running."_s;
     } else {
-        message = capitalised(verb) + u' ' + process.name + u" failed: "_s +
-                  CommandLine::firstLineOrExitCode(output, code);
+        message = capitalised(verb) + u' ' + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(result);
         isError = true;
     }
     publish(m_processMessage, message, &ServerController::processMessageChanged);
     publish(m_processMessageIsError, isError, &ServerController::processMessageIsErrorChanged);
-    setLog(CommandLine::resultEntry(u"fmsadmin "_s + verb + u' ' + process.id, output, code),
+    setLog(CommandLine::resultEntry(u"fmsadmin "_s + verb + u' ' + process.id, result),
            code == 0 ? LogStatus::success : LogStatus::error);
 
     refreshStatus();
@@ -140,13 +163,14 @@ void ServerController::refreshAutoRestartSettings()
         [path, credentials, ids] {
             AutoRestartRead read;
             for (const QString& id : ids) {
-                const CommandResult result = ProcessRunner::runProcess(path, FmsadminCommands::readAutoRestart(id, credentials).arguments);
+                const CommandResult result = ProcessRunner::runProcess(
+                    path, FmsadminCommands::readAutoRestart(id, credentials).arguments, readOptions());
                 const std::optional<bool> value =
                     result.exitCode == 0 ? parseAutoRestart(result.output) : std::nullopt;
                 if (value)
                     read.settings.insert(id, *value);
                 else
-                    read.failure = CommandLine::firstLineOrExitCode(result.output, result.exitCode);
+                    read.failure = CommandLine::firstLineOrEnding(result);
             }
             return read;
         },
@@ -188,21 +212,22 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
         this,
         [path, change, read] {
             Outcome outcome;
-            outcome.change = ProcessRunner::runProcess(path, change);
+            outcome.change = ProcessRunner::runProcess(path, change, changeOptions());
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
-            const CommandResult readBack = ProcessRunner::runProcess(path, read);
+            const CommandResult readBack = ProcessRunner::runProcess(path, read, readOptions());
             if (readBack.exitCode == 0)
                 outcome.confirmed = parseAutoRestart(readBack.output);
             return outcome;
         },
         [this, flag, process](const Outcome& outcome) {
-            handleAutoRestartResult(outcome.change.output, outcome.change.exitCode, flag, outcome.confirmed, process);
+            handleAutoRestartResult(outcome.change, flag, outcome.confirmed, process);
         });
 }
 
-void ServerController::handleAutoRestartResult(const QString& output, int code, const QString& flag,
+void ServerController::handleAutoRestartResult(const CommandResult& change, const QString& flag,
                                                std::optional<bool> confirmed, const ServerProcess& process)
 {
+    const int code = change.exitCode;
     publish(m_busyProcessID, std::nullopt, &ServerController::busyProcessIDChanged);
     if (confirmed) {
         QMap<QString, bool> settings = m_autoRestartSettings;
@@ -217,11 +242,10 @@ void ServerController::handleAutoRestartResult(const QString& output, int code, 
         publish(m_processMessageIsError, false, &ServerController::processMessageIsErrorChanged);
     } else {
         publish(m_processMessage,
-                u"Setting auto-restart for "_s + process.name + u" failed: "_s +
-                    CommandLine::firstLineOrExitCode(output, code),
+                u"Setting auto-restart for "_s + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(change),
                 &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
     }
-    setLog(CommandLine::resultEntry(u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag, output, code),
+    setLog(CommandLine::resultEntry(u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag, change),
            code == 0 ? LogStatus::success : LogStatus::error);
 }

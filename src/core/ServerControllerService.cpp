@@ -20,31 +20,32 @@ void ServerController::runLaunchctl(const QString& action)
 {
     if (m_isBusy)
         return;
-    publish(m_isBusy, true, &ServerController::isBusyChanged);
-    setLog(u"Running: "_s + m_tools.serviceCommand(action) + u" ...\n"_s, LogStatus::neutral);
+    const QString echo = m_tools.serviceCommand(action);
+    const auto [control, serial] = beginCommand(u"Running: "_s + echo + u" ...\n"_s, echo);
 
     const PlatformTools tools = m_tools;
     BackgroundTask::run(
-        this, [tools, action] { return runElevatedLaunchctl(tools, action); },
-        [this, action](const CommandResult& result) {
-            handleServiceCommandResult(result.output, result.exitCode, action);
+        this, [tools, action, control] { return runElevatedLaunchctl(tools, action, control); },
+        [this, action, serial](const CommandResult& result) {
+            if (endCommand(serial))
+                handleServiceCommandResult(result, action);
         });
 }
 
-CommandResult ServerController::runElevatedLaunchctl(const PlatformTools& tools, const QString& action)
+CommandResult ServerController::runElevatedLaunchctl(const PlatformTools& tools, const QString& action,
+                                                     std::shared_ptr<ProcessRunner::RunControl> control)
 {
-    CommandResult result = tools.runElevated(action);
+    CommandResult result = tools.runElevated(action, std::move(control));
     if (result.exitCode != 0 && result.output.contains(u"User canceled"_s))
         result.output = u"Cancelled."_s;
     return result;
 }
 
-void ServerController::handleServiceCommandResult(const QString& output, int code, const QString& action)
+void ServerController::handleServiceCommandResult(const CommandResult& result, const QString& action)
 {
-    publish(m_isBusy, false, &ServerController::isBusyChanged);
-    LogStatus colour = code == 0 ? LogStatus::success : LogStatus::error;
-    if (output == u"Cancelled."_s)
+    LogStatus colour = result.exitCode == 0 ? LogStatus::success : LogStatus::error;
+    if (result.output == u"Cancelled."_s)
         colour = LogStatus::neutral;
-    setLog(CommandLine::resultEntry(m_tools.serviceCommand(action), output, code), colour);
+    setLog(CommandLine::resultEntry(m_tools.serviceCommand(action), result), colour);
     refreshStatus();
 }

@@ -7,32 +7,56 @@
 
 #include <QTimer>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
 constexpr int refreshIntervalMs = 5000;
+constexpr std::chrono::milliseconds defaultListingTimeout{60000};
+
+QString secondsText(qint64 seconds)
+{
+    return QString::number(seconds) + (seconds == 1 ? u" second"_s : u" seconds"_s);
 }
 
-bool ServerController::processRunning(const QString& name) const
+} // namespace
+
+std::chrono::milliseconds ServerController::listingTimeout()
 {
-    return ProcessRunner::runQuietly(m_tools.pgrep, {u"-x"_s, name});
+    static const std::chrono::milliseconds timeout = [] {
+        bool ok = false;
+        const qint64 ms = qEnvironmentVariable("VANTOREL_LISTING_TIMEOUT_MS").toLongLong(&ok);
+        return ok && ms > 0 ? std::chrono::milliseconds(ms) : defaultListingTimeout;
+    }();
+    return timeout;
+}
+
+std::optional<bool> ServerController::processRunning(const QString& name) const
+{
+    return ProcessRunner::runQuietly(m_tools.pgrep, {u"-x"_s, name}, processCheckTimeout);
 }
 
 void ServerController::refreshStatus()
 {
-    // Both checks are always made, helper first.
-    const bool helperRunning = processRunning(m_tools.helperProcessName);
-    const bool serverRunning = processRunning(m_tools.databaseProcessName);
-    ServerStatus decided = ServerStatus::unknown;
-    if (serverRunning)
-        decided = ServerStatus::running;
-    else if (helperRunning)
-        decided = ServerStatus::stopped;
-    else if (isExecutableFile(m_fmsadminPath))
-        decided = ServerStatus::serviceOffline;
-
-    publish(m_status, decided, &ServerController::statusChanged);
-    publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
+    // Helper first. The check runs on the GUI thread so the status is known when this returns;
+    // a check that does not answer in time keeps the previous status (and its time) until the
+    // next refresh, rather than holding the window.
+    const std::optional<bool> helperRunning = processRunning(m_tools.helperProcessName);
+    const std::optional<bool> serverRunning =
+        helperRunning ? processRunning(m_tools.databaseProcessName) : std::nullopt;
+    if (helperRunning && serverRunning) {
+        ServerStatus decided = ServerStatus::unknown;
+        if (*serverRunning)
+            decided = ServerStatus::running;
+        else if (*helperRunning)
+            decided = ServerStatus::stopped;
+        else if (isExecutableFile(m_fmsadminPath))
+            decided = ServerStatus::serviceOffline;
+        publish(m_status, decided, &ServerController::statusChanged);
+        publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
+    }
 
     // A store that could not be read is asked again; what needs the password waits for it.
     loadPassword();
@@ -88,21 +112,70 @@ void ServerController::run(const QString& verb, bool force)
         setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
         return;
     }
-    if (!whenCredentialsKnown({}, [this, verb, extraArgs] { run(verb, extraArgs); },
+    if (!whenCredentialsKnown({}, [this, verb, force] { run(verb, force); },
                               [this] { refuseWithoutPassword(false); }))
         return;
-    publish(m_isBusy, true, &ServerController::isBusyChanged);
-    setLog(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, LogStatus::neutral);
-
     const FmsadminCommand command = FmsadminCommands::server(verb, force, credentials());
-    FmsadminTask::run(this, m_fmsadminPath, command, [this, echo = command.echo()](const CommandResult& result) {
-        handleCommandResult(result.output, result.exitCode, echo);
+    const QString echo = command.echo();
+    const auto [control, serial] = beginCommand(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, echo);
+
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control, u"fmsadmin"_s};
+    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, echo, serial](const CommandResult& result) {
+        if (endCommand(serial))
+            handleCommandResult(result, echo);
     });
 }
 
-void ServerController::handleCommandResult(const QString& output, int code, const QString& echo)
+void ServerController::handleCommandResult(const CommandResult& result, const QString& echo)
 {
-    publish(m_isBusy, false, &ServerController::isBusyChanged);
-    setLog(CommandLine::resultEntry(echo, output, code), code == 0 ? LogStatus::success : LogStatus::error);
+    setLog(CommandLine::resultEntry(echo, result), result.exitCode == 0 ? LogStatus::success : LogStatus::error);
     refreshStatus();
+}
+
+std::pair<std::shared_ptr<ProcessRunner::RunControl>, quint64>
+ServerController::beginCommand(const QString& runningText, const QString& echo)
+{
+    m_commandControl = std::make_shared<ProcessRunner::RunControl>();
+    m_commandEcho = echo;
+    m_runningText = runningText;
+    publish(m_isBusy, true, &ServerController::isBusyChanged);
+    publish(m_busySince, QDateTime::currentDateTime(), &ServerController::busySinceChanged);
+    setLog(runningText, LogStatus::neutral);
+    return {m_commandControl, ++m_commandSerial};
+}
+
+bool ServerController::endCommand(quint64 serial)
+{
+    if (serial != m_commandSerial || !m_isBusy)
+        return false;
+    m_commandControl.reset();
+    publish(m_isBusy, false, &ServerController::isBusyChanged);
+    publish(m_busySince, QDateTime(), &ServerController::busySinceChanged);
+    return true;
+}
+
+void ServerController::cancelCommand()
+{
+    if (!m_isBusy || !m_commandControl)
+        return;
+    switch (m_commandControl->cancel()) {
+    case ProcessRunner::RunControl::CancelOutcome::ended: {
+        const qint64 seconds = qMax<qint64>(0, m_busySince.secsTo(QDateTime::currentDateTime()));
+        // Its result, when it comes, belongs to a command that is over.
+        endCommand(m_commandSerial);
+        ++m_commandSerial;
+        const CommandResult cancelled{u"Cancelled after "_s + secondsText(seconds) + u'.', SIGKILL,
+                                      CommandResult::End::bySignal};
+        setLog(CommandLine::resultEntry(m_commandEcho, cancelled), LogStatus::neutral);
+        refreshStatus();
+        break;
+    }
+    case ProcessRunner::RunControl::CancelOutcome::notPermitted:
+        setLog(m_runningText + u"It runs as administrator and cannot be cancelled from here. "
+                               "Still waiting for it to finish.\n"_s,
+               LogStatus::neutral);
+        break;
+    case ProcessRunner::RunControl::CancelOutcome::notRunning:
+        break; // it has just ended: its result is on its way
+    }
 }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,18 @@ private:
         return TestSupport::writeScript(m_dir.path(), name, body);
     }
 
+    // Whether the process whose number `pidFile` holds has ended and been reaped (by whoever its
+    // parent is now).
+    static bool waitUntilGone(const QString& pidFile)
+    {
+        QFile file(pidFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray pid = file.readAll().trimmed();
+        return QTest::qWaitFor([&] { return !QFile::exists(u"/proc/"_s + QString::fromLatin1(pid)); },
+                               TestSupport::scaledTimeout(10000));
+    }
+
     static int openDescriptors() { return int(QDir(u"/proc/self/fd"_s).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
 
 private Q_SLOTS:
@@ -35,8 +48,11 @@ private Q_SLOTS:
         QTest::newRow("standard output only") << u"printf out"_s << u"out"_s << 0;
         QTest::newRow("standard error only, failing") << u"echo err >&2; exit 3"_s << u"err\n"_s << 3;
         QTest::newRow("nothing at all") << u"exit 0"_s << u"(no output)"_s << 0;
-        QTest::newRow("invalid UTF-8 counts as empty") << u"printf '\\377\\376'; echo err >&2"_s << u"err\n"_s << 0;
-        QTest::newRow("only invalid UTF-8") << u"printf 'caf\\303'"_s << u"(no output)"_s << 0;
+        QTest::newRow("invalid UTF-8 reads as replacement characters")
+            << u"printf '\\377\\376'; echo err >&2"_s << u"\uFFFD\uFFFD\nerr\n"_s << 0;
+        QTest::newRow("a name in Latin-1 keeps its line")
+            << u"printf 'Jos\\351 M\\374ller\\n'"_s << u"Jos\uFFFD M\uFFFDller\n"_s << 0;
+        QTest::newRow("ends inside a sequence") << u"printf 'caf\\303'"_s << u"caf\uFFFD"_s << 0;
         QTest::newRow("non-ASCII text") << u"printf 'Jos\\303\\251'"_s << u"José"_s << 0;
         QTest::newRow("multi-byte text across many reads") << u"yes 'é' | head -n 100000"_s
                                                            << u"é\n"_s.repeated(100000) << 0;
@@ -77,9 +93,12 @@ private Q_SLOTS:
         plain.close();
         QFETCH(QString, path);
         const CommandResult result = ProcessRunner::runProcess(path, {});
-        QVERIFY2(result.output.startsWith(u"Failed to launch fmsadmin: "_s), qPrintable(result.output));
-        QVERIFY(result.output.size() > int(strlen("Failed to launch fmsadmin: ")));
+        // The program is named by its own file name: a missing pkexec is not a missing fmsadmin.
+        const QString prefix = u"Failed to launch "_s + QFileInfo(path).fileName() + u": "_s;
+        QVERIFY2(result.output.startsWith(prefix), qPrintable(result.output));
+        QVERIFY(result.output.size() > prefix.size());
         QCOMPARE(result.exitCode, -1);
+        QCOMPARE(result.end, CommandResult::End::notLaunched);
     }
 
     void collectsLargeOutputOnBothStreams_data()
@@ -111,11 +130,86 @@ private Q_SLOTS:
         QCOMPARE(errno, ECHILD);
     }
 
+    void tellsSignalsFromExitCodes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<CommandResult::End>("end");
+        QTest::newRow("exit 9") << u"exit 9"_s << 9 << CommandResult::End::exited;
+        QTest::newRow("SIGKILL") << u"kill -9 $$"_s << 9 << CommandResult::End::bySignal;
+        QTest::newRow("SIGTERM") << u"kill -15 $$"_s << 15 << CommandResult::End::bySignal;
+    }
+    void tellsSignalsFromExitCodes()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, code);
+        QFETCH(CommandResult::End, end);
+        const CommandResult result = ProcessRunner::runProcess(script(u"signalled"_s, body), {});
+        QCOMPARE(result.exitCode, code);
+        QCOMPARE(result.end, end);
+    }
+
     void runQuietlyTellsExitStatus()
     {
-        QVERIFY(ProcessRunner::runQuietly(u"/bin/true"_s, {}));
-        QVERIFY(!ProcessRunner::runQuietly(u"/bin/false"_s, {}));
-        QVERIFY(!ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}));
+        const auto ample = std::chrono::milliseconds(TestSupport::scaledTimeout(5000));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/true"_s, {}, ample), std::optional(true));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, ample), std::optional(false));
+        QCOMPARE(ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}, ample), std::optional(false));
+    }
+
+    void runQuietlyGivesUpOnAHungChild()
+    {
+        const QString pidFile = m_dir.filePath(u"quiet.pid"_s);
+        const QString hung = script(u"quiet-hung"_s, u"sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(ProcessRunner::runQuietly(hung, {}, std::chrono::milliseconds(300)), std::nullopt);
+        QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
+        // The whole group is ended, not only the child that was waited for.
+        QVERIFY(waitUntilGone(pidFile));
+    }
+
+    void endsAChildThatGivesNoAnswerInTime()
+    {
+        const QString pidFile = m_dir.filePath(u"slow.pid"_s);
+        const QString slow = script(u"slow"_s, u"echo partial; sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
+        QElapsedTimer clock;
+        clock.start();
+        const CommandResult result =
+            ProcessRunner::runProcess(slow, {}, {ProcessRunner::RunKind::reads, std::chrono::milliseconds(500), {}, {}});
+        QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
+        QCOMPARE(result.output, u"No answer in 0.5 s"_s);
+        QCOMPARE(result.exitCode, -1);
+        QCOMPARE(result.end, CommandResult::End::timedOut);
+        QVERIFY(waitUntilGone(pidFile));
+        QCOMPARE(ProcessRunner::noAnswerText(std::chrono::seconds(60)), u"No answer in 60 s"_s);
+    }
+
+    void cancelEndsTheGroupFromAnotherThread()
+    {
+        const QString pidFile = m_dir.filePath(u"cancelled.pid"_s);
+        const QString hung = script(u"cancelled"_s, u"sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
+        // Cancelled before it starts, the run starts nothing.
+        auto early = std::make_shared<ProcessRunner::RunControl>();
+        QCOMPARE(early->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
+        const CommandResult none = ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, early, {}});
+        QCOMPARE(none.end, CommandResult::End::bySignal);
+        QVERIFY(!QFile::exists(pidFile));
+
+        auto control = std::make_shared<ProcessRunner::RunControl>();
+        QObject context;
+        std::optional<CommandResult> result;
+        BackgroundTask::run(
+            &context, [hung, control] { return ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, control, {}}); },
+            [&](const CommandResult& r) { result = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) && QFile(pidFile).size() > 0, TestSupport::scaledTimeout(5000));
+        QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), TestSupport::scaledTimeout(5000));
+        QCOMPARE(result->end, CommandResult::End::bySignal);
+        QCOMPARE(result->exitCode, 9);
+        QVERIFY(waitUntilGone(pidFile));
+        // Once reaped, the number is forgotten: a late cancel reaches nobody.
+        QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::notRunning);
     }
 
     void hungChildDelaysNothingElse()
@@ -142,6 +236,7 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
         QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, -1);
         ProcessRunner::allowRuns();
+        QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, 0);
     }
 
     void dropsResultForDestroyedContext()

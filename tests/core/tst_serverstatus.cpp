@@ -335,7 +335,8 @@ private Q_SLOTS:
         ServerController controller(platform);
         controller.startService();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), timeout(5000));
-        QVERIFY(controller.log().contains(u"\n\nFailed to launch fmsadmin: "_s));
+        // The program that failed is named: it is not fmsadmin.
+        QVERIFY2(controller.log().contains(u"\n\nFailed to launch no-elevator: "_s), qPrintable(controller.log()));
         QVERIFY(controller.log().endsWith(u"(exit code -1)"_s));
         QCOMPARE(controller.logStatus(), LogStatus::error);
     }

@@ -4,8 +4,12 @@
 #include "LogView.h"
 #include "NamedColors.h"
 #include "ServerController.h"
+#include "StatusPresentation.h"
 #include "SymbolWidgets.h"
+#include "TextStyles.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +21,17 @@ ColorFor named(NamedColor color)
     return [color](const QPalette& palette) { return namedColor(color, palette); };
 }
 
+// The running time goes at the end of the first line, the "Running: ..." one.
+QString withElapsed(const QString& shown, qint64 seconds)
+{
+    qsizetype end = shown.indexOf(u'\n');
+    if (end < 0)
+        end = shown.size();
+    QString text = shown;
+    text.insert(end, u' ' + elapsedText(seconds));
+    return text;
+}
+
 } // namespace
 
 LogCard::LogCard(ServerController& controller, QWidget* parent)
@@ -24,21 +39,49 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     , m_controller(controller)
     , m_icon(new SymbolLabel(u"checkmark.circle.fill"_s, named(NamedColor::green), 16, this))
     , m_view(new LogView(this))
+    , m_cancelButton(new QPushButton(u"Cancel"_s, this))
 {
     setObjectName(u"logCard"_s);
     m_icon->setObjectName(u"logStatusIcon"_s);
     QSizePolicy policy = m_icon->sizePolicy();
     policy.setRetainSizeWhenHidden(true); // the title row keeps its height either way
     m_icon->setSizePolicy(policy);
-    setAccessory(m_icon);
+    m_cancelButton->setObjectName(u"cancelCommandButton"_s);
+    m_cancelButton->setToolTip(u"End the command that is running"_s);
+    m_cancelButton->setVisible(false);
+    // As tall as the title, so the card keeps its height when the button comes and goes.
+    m_cancelButton->setFont(TextStyles::caption());
+    m_cancelButton->setFixedHeight(titleLabel()->sizeHint().height());
+    auto* accessory = new QWidget(this);
+    auto* accessoryRow = new QHBoxLayout(accessory);
+    accessoryRow->setContentsMargins(0, 0, 0, 0);
+    accessoryRow->setSpacing(6);
+    accessoryRow->addWidget(m_icon);
+    accessoryRow->addWidget(m_cancelButton);
+    setAccessory(accessory);
     column()->addWidget(m_view);
+
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &LogCard::render);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_controller.cancelCommand(); });
     render();
 }
 
 void LogCard::render()
 {
     const LogStatus status = m_controller.logStatus();
-    m_view->setText(compactLog(m_controller.log()));
+    const QDateTime since = m_controller.busySince();
+    const bool running = m_controller.isBusy() && since.isValid();
+    QString shown = compactLog(m_controller.log());
+    // Another command's result (a component, a disconnection) may have replaced the running line.
+    if (running && shown.startsWith(u"Running: "_s))
+        shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
+    m_view->setText(shown);
+    m_cancelButton->setVisible(running);
+    if (running && !m_clock.isActive())
+        m_clock.start();
+    else if (!running)
+        m_clock.stop();
     if (m_shownStatus == status)
         return;
     m_shownStatus = status;

@@ -3,14 +3,19 @@
 #include "SectionCard.h"
 #include "ServerStatus.h"
 
+#include <QTimer>
+
 #include <optional>
 
 class LogView;
+class QPushButton;
 class ServerController;
 class SymbolLabel;
 
 // The card at the bottom of the main window: the last command's log without its blank lines, on
-// a background coloured by the outcome, with a success or failure symbol beside the title.
+// a background coloured by the outcome, with a success or failure symbol beside the title. While a
+// Database Server or service command runs, its first line counts the time up and a Cancel button
+// offers a way out of a command that does not return.
 class LogCard : public SectionCard {
     Q_OBJECT
 public:
@@ -21,10 +26,13 @@ public:
     LogView* view() const { return m_view; }
     // The outcome symbol; hidden while the log is neutral.
     SymbolLabel* statusIcon() const { return m_icon; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 private:
     ServerController& m_controller;
     SymbolLabel* m_icon;
     LogView* m_view;
+    QPushButton* m_cancelButton;
+    QTimer m_clock; // ticks the running time while a command runs
     std::optional<LogStatus> m_shownStatus;
 };

@@ -73,10 +73,10 @@ QString statsHint(StatsRowForm form)
     return {};
 }
 
-QString statFigureText(std::optional<int> count, const QString& noun)
+QString statFigureText(std::optional<int> count, const QString& noun, const std::optional<QString>& error)
 {
     if (!count)
-        return u"Checking…"_s;
+        return error ? u"Unavailable"_s : u"Checking…"_s;
     const QString number = QString::number(qint64(*count));
     return number + u' ' + noun + (*count == 1 ? QString() : u"s"_s);
 }
@@ -88,4 +88,15 @@ QString checkedText(const QDateTime& lastChecked, const QLocale& locale)
     // The locale's long time format has the seconds; its time-zone part is dropped.
     const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
     return u"Checked "_s + locale.toString(lastChecked.time(), format);
+}
+
+QString elapsedText(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    const auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, u'0'); };
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = seconds / 60 % 60;
+    if (hours > 0)
+        return QString::number(hours) + u':' + twoDigits(minutes) + u':' + twoDigits(seconds % 60);
+    return QString::number(minutes) + u':' + twoDigits(seconds % 60);
 }

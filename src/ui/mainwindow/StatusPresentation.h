@@ -26,8 +26,12 @@ StatsRowForm statsRowForm(ServerStatus status, const QString& username);
 // The hint shown by the two hint forms; empty for the figures form.
 QString statsHint(StatsRowForm form);
 
-// "Checking…" while the count is unknown, else "<count> <noun>" with an s unless the count is 1.
-QString statFigureText(std::optional<int> count, const QString& noun);
+// "<count> <noun>" with an s unless the count is 1; without a count, "Unavailable" once the
+// listing has failed (`error` set) and "Checking…" before any answer.
+QString statFigureText(std::optional<int> count, const QString& noun, const std::optional<QString>& error = {});
 
 // "Checked " and the time of day with seconds in the locale's style; empty before the first check.
 QString checkedText(const QDateTime& lastChecked, const QLocale& locale = QLocale());
+
+// How long a command has run: "0:42", "12:05", "1:02:03".
+QString elapsedText(qint64 seconds);

@@ -126,12 +126,16 @@ void StatusSection::render()
         m_hintLabel->setText(statsHint(form));
         return;
     }
-    const auto showFigure = [](QLabel* label, std::optional<int> count, const QString& noun) {
-        label->setText(statFigureText(count, noun));
+    const auto showFigure = [](QLabel* label, std::optional<int> count, const QString& noun,
+                               const std::optional<QString>& error) {
+        label->setText(statFigureText(count, noun, error));
+        // Why the figure is unavailable, in the tool's own words.
+        label->setToolTip(!count && error ? *error : QString());
         // A known count reads in the subheadline style; "Checking…" is a secondary caption.
         label->setFont(count ? TextStyles::subheadline() : TextStyles::caption());
         label->setForegroundRole(count ? QPalette::WindowText : QPalette::PlaceholderText);
     };
-    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s);
-    showFigure(m_databasesText, m_controller.databaseCount(), u"hosted database"_s);
+    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s, m_controller.clientCountError());
+    showFigure(m_databasesText, m_controller.databaseCount(), u"hosted database"_s,
+               m_controller.databaseCountError());
 }

@@ -114,6 +114,40 @@ private Q_SLOTS:
         QCOMPARE(raw, (QStringList{u"light"_s, u"dark"_s, u"system"_s}));
         QCOMPARE(names, (QStringList{u"Light"_s, u"Dark"_s, u"System"_s}));
     }
+
+    void figureTextSaysWhenItCannotBeHad_data()
+    {
+        QTest::addColumn<std::optional<int>>("count");
+        QTest::addColumn<std::optional<QString>>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("failed") << std::optional<int>() << std::optional(u"No answer in 60 s"_s) << u"Unavailable"_s;
+        QTest::newRow("not yet") << std::optional<int>() << std::optional<QString>() << u"Checking…"_s;
+        QTest::newRow("a count wins") << std::optional(2) << std::optional(u"stale"_s) << u"2 hosted databases"_s;
+    }
+    void figureTextSaysWhenItCannotBeHad()
+    {
+        QFETCH(std::optional<int>, count);
+        QFETCH(std::optional<QString>, error);
+        QFETCH(QString, text);
+        QCOMPARE(statFigureText(count, u"hosted database"_s, error), text);
+    }
+
+    void elapsedTextCountsMinutesAndHours_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << qint64(0) << u"0:00"_s;
+        QTest::newRow("seconds") << qint64(42) << u"0:42"_s;
+        QTest::newRow("minutes") << qint64(725) << u"12:05"_s;
+        QTest::newRow("an hour") << qint64(3723) << u"1:02:03"_s;
+        QTest::newRow("a clock set back") << qint64(-5) << u"0:00"_s;
+    }
+    void elapsedTextCountsMinutesAndHours()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(elapsedText(seconds), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestUiLogic)

@@ -48,7 +48,7 @@ private Q_SLOTS:
         ServerController& controller = delegate->controller();
         QWidget window;
         window.show();
-        auto* view = new SettingsView(controller, delegate->updateChecker(), *delegate, &window);
+        auto* view = new SettingsView(controller, delegate->updateChecker(), delegate->shell(), &window);
         view->open();
         view->tabs()->setCurrentIndex(1);
         auto* notice = view->findChild<QLabel*>(u"storeNotice"_s);
