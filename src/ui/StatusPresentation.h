@@ -29,5 +29,9 @@ QString statsHint(StatsRowForm form);
 // "Checking…" while the count is unknown, else "<count> <noun>" with an s unless the count is 1.
 QString statFigureText(std::optional<int> count, const QString& noun);
 
+// `format` without its time-zone fields ("t"), their brackets and the separator that joined them to
+// the rest; quoted literal text is left alone.
+QString timeFormatWithoutZone(const QString& format);
+
 // "Checked " and the time of day with seconds in the locale's style; empty before the first check.
 QString checkedText(const QDateTime& lastChecked, const QLocale& locale = QLocale());
