@@ -32,13 +32,19 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     m_icon->setSizePolicy(policy);
     setAccessory(m_icon);
     column()->addWidget(m_view);
+    // The log can be many megabytes: it is read again only when it changes, not with every other
+    // published property.
+    connect(&m_controller, &ServerController::logChanged, this, [this] { m_logChanged = true; });
     render();
 }
 
 void LogCard::render()
 {
     const LogStatus status = m_controller.logStatus();
-    m_view->setText(compactLog(m_controller.log()));
+    if (m_logChanged) {
+        m_logChanged = false;
+        m_view->setText(logExcerpt(m_controller.log()));
+    }
     if (m_shownStatus == status)
         return;
     m_shownStatus = status;

@@ -16,6 +16,7 @@ class LogCard : public SectionCard {
 public:
     explicit LogCard(ServerController& controller, QWidget* parent = nullptr);
 
+    // Cheap unless the log changed since the last call.
     void render();
 
     LogView* view() const { return m_view; }
@@ -27,4 +28,5 @@ private:
     SymbolLabel* m_icon;
     LogView* m_view;
     std::optional<LogStatus> m_shownStatus;
+    bool m_logChanged = true;
 };

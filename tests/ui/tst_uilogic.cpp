@@ -1,5 +1,5 @@
-// The small computations behind the windows: the compacted log, the figures of the statistics row,
-// the "Checked " time and the stored appearance.
+// The small computations behind the windows: the compacted log and what is shown of it, the figures
+// of the statistics row, the "Checked " time and the stored appearance.
 
 #include "AppAppearance.h"
 #include "CompactLog.h"
@@ -33,6 +33,51 @@ private Q_SLOTS:
         QFETCH(QString, log);
         QFETCH(QString, shown);
         QCOMPARE(compactLog(log), shown);
+        QCOMPARE(logExcerpt(log), shown); // short enough to be shown whole
+    }
+
+    void logExcerptCutsLongLines()
+    {
+        const QString line = QString(logLineLimit, u'x');
+        QCOMPARE(logExcerpt(u"$ cmd\n\n"_s + line + u"\n"_s + line + u"yz\n(exit code 0)"_s),
+                 u"$ cmd\n"_s + line + u'\n' + line + u"… (2 more characters on this line)\n(exit code 0)"_s);
+        const QString huge = logExcerpt(QString(50'000'000, u'x'));
+        QCOMPARE(huge, line + u"… (49,996,000 more characters on this line)"_s);
+    }
+
+    void logExcerptKeepsBothEndsOfALongLog_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("finalLineBreak");
+        QTest::newRow("just too long") << 12'000 << false;
+        QTest::newRow("a million lines") << 1'000'000 << true;
+    }
+    void logExcerptKeepsBothEndsOfALongLog()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, finalLineBreak);
+        QStringList all;
+        for (int i = 1; i <= lines; ++i)
+            all.append(u"output line "_s + QString::number(i));
+        const QString log = all.join(u'\n') + (finalLineBreak ? u"\n"_s : QString());
+        QVERIFY(log.size() > 2 * logExcerptLength);
+
+        const QStringList shown = logExcerpt(log).split(u'\n');
+        const auto marker = std::find_if(shown.cbegin(), shown.cend(),
+                                         [](const QString& line) { return line.endsWith(u" lines left out …"_s); });
+        QVERIFY(marker != shown.cend());
+        const QStringList head(shown.cbegin(), marker);
+        const QStringList tail(marker + 1, shown.cend());
+        // Whole lines from each end, about 64 KiB of each, and the count of those in between.
+        QCOMPARE(head, all.mid(0, head.size()));
+        QCOMPARE(tail, all.mid(all.size() - tail.size()));
+        for (const QStringList& part : {head, tail}) {
+            const qsizetype length = part.join(u'\n').size();
+            QVERIFY2(length >= logExcerptLength - 100 && length <= logExcerptLength + 100,
+                     qPrintable(QString::number(length)));
+        }
+        const qsizetype leftOut = all.size() - head.size() - tail.size();
+        QCOMPARE(*marker, u"… "_s + QLocale(QLocale::English).toString(leftOut) + u" lines left out …"_s);
     }
 
     void figureText_data()
