@@ -64,7 +64,6 @@ QString timeFormatWithoutZone(const QString& format)
     return result.simplified();
 }
 
-
 QString statusLabel(ServerStatus status)
 {
     switch (status) {

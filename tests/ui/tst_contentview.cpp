@@ -401,7 +401,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastShown");
         const QString longLine(50'000'000, u'x');
         QTest::newRow("one 50 MB line") << longLine << u"$ fmsadmin START SERVER -y"_s << u"(exit code 0)"_s;
-        const QString lines = u"first line\n"_s + QString(u"a line of output, fifty characters long, and more\n"_s).repeated(1'000'000) + u"last line"_s;
+        const QString lines =
+            u"first line\n"_s +
+            QString(u"a line of output, fifty characters long, and more\n"_s).repeated(1'000'000) +
+            u"last line"_s;
         QTest::newRow("50 MB in lines") << lines << u"$ fmsadmin START SERVER -y"_s << u"(exit code 0)"_s;
     }
     void hugeOutputNeverFreezesTheWindow()
@@ -421,7 +424,8 @@ private Q_SLOTS:
         shown.start();
         window.view.commandButton(ServerCommand::start)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!window.controller.isBusy(), TestSupport::scaledTimeout(60'000));
-        QVERIFY2(shown.elapsed() < TestSupport::scaledTimeout(20'000), qPrintable(QString::number(shown.elapsed())));
+        QVERIFY2(shown.elapsed() < TestSupport::scaledTimeout(20'000),
+                 qPrintable(QString::number(shown.elapsed())));
         QVERIFY(window.controller.log().size() > output.size()); // the log keeps the whole output
         const QString text = card->view()->text();
         QVERIFY2(text.size() < 3 * logExcerptLength, qPrintable(QString::number(text.size())));
@@ -435,7 +439,8 @@ private Q_SLOTS:
             window.controller.setAutoRefreshClients(i % 2 == 1);
             QCoreApplication::processEvents();
         }
-        QVERIFY2(changes.elapsed() < TestSupport::scaledTimeout(2'000), qPrintable(QString::number(changes.elapsed())));
+        QVERIFY2(changes.elapsed() < TestSupport::scaledTimeout(2'000),
+                 qPrintable(QString::number(changes.elapsed())));
         QCOMPARE(card->view()->text(), text);
     }
 

@@ -63,8 +63,9 @@ private Q_SLOTS:
         QVERIFY(log.size() > 2 * logExcerptLength);
 
         const QStringList shown = logExcerpt(log).split(u'\n');
-        const auto marker = std::find_if(shown.cbegin(), shown.cend(),
-                                         [](const QString& line) { return line.endsWith(u" lines left out …"_s); });
+        const auto marker = std::find_if(shown.cbegin(), shown.cend(), [](const QString& line) {
+            return line.endsWith(u" lines left out …"_s);
+        });
         QVERIFY(marker != shown.cend());
         const QStringList head(shown.cbegin(), marker);
         const QStringList tail(marker + 1, shown.cend());
