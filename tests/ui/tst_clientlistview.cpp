@@ -301,6 +301,62 @@ private Q_SLOTS:
         QCOMPARE(model.columnCount(), 2);
     }
 
+    void modelReplacesScatteredClientsInOneGo_data()
+    {
+        QTest::addColumn<int>("arriving");
+        QTest::newRow("as many arrive as leave") << 20;
+        QTest::newRow("more arrive") << 27;
+        QTest::newRow("fewer arrive") << 9;
+    }
+    void modelReplacesScatteredClientsInOneGo()
+    {
+        QFETCH(int, arriving);
+        ClientTableModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTableView view;
+        view.setModel(&model);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        const QStringList columns{u"Client ID"_s, u"User Name"_s};
+        // 40 clients sorted by name; every other one leaves, others arrive between those that stay.
+        Rows before;
+        for (int i = 0; i < 40; ++i)
+            before.append({QString::number(100 + i), u"user %1"_s.arg(i, 2, 10, QChar(u'0'))});
+        model.setTable(columns, before);
+        model.toggleSort(1);
+        const auto rowOf = [&](const QString& id) {
+            return int(firstCells(model.sortedClients()).indexOf(id));
+        };
+        view.selectRow(rowOf(u"133"_s));
+        const QPersistentModelIndex staying = model.index(rowOf(u"105"_s), 1);
+        const QPersistentModelIndex leaving = model.index(rowOf(u"104"_s), 1);
+        Rows after;
+        for (int i = 1; i < 40; i += 2)
+            after.append(i == 5 ? QStringList{u"105"_s, u"user 05 renamed"_s} : before.at(i));
+        for (int i = 0; i < arriving; ++i)
+            after.append({QString::number(200 + i), u"user %1 new"_s.arg(2 * i, 2, 10, QChar(u'0'))});
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        model.setTable(columns, after);
+        // However scattered the change, the views hear of it a bounded number of times.
+        QCOMPARE(resets.size(), 0);
+        QVERIFY2(removed.size() + inserted.size() + layouts.size() <= 3,
+                 qPrintable(u"%1 removed, %2 inserted, %3 layouts"_s.arg(removed.size())
+                                .arg(inserted.size())
+                                .arg(layouts.size())));
+        QCOMPARE(model.sortedClients(), sortedClients(after, {1, true}));
+        QCOMPARE(model.rowCount(), int(after.size()));
+        QVERIFY(staying.isValid());
+        QCOMPARE(staying.data().toString(), u"user 05 renamed"_s);
+        QCOMPARE(model.index(staying.row(), 0).data().toString(), u"105"_s);
+        QVERIFY(!leaving.isValid());
+        const QModelIndexList selected = view.selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), u"133"_s);
+    }
+
     void modelMarksTheDisconnection()
     {
         ClientTableModel model;
