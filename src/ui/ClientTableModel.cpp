@@ -354,6 +354,8 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
         return isAction ? QString() : m_columns.at(section);
     case Qt::AccessibleTextRole:
         return isAction ? u"Disconnect"_s : m_columns.at(section);
+    case Qt::ToolTipRole:
+        return isAction ? QVariant() : QVariant(plainToolTip(m_columns.at(section)));
     case SortSymbolRole:
         if (m_order.column == section)
             return m_order.ascending ? u"chevron.up"_s : u"chevron.down"_s;
