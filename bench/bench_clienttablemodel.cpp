@@ -2,6 +2,8 @@
 // leave, some arrive, some change a cell) and re-sorting it by another column, each with a real
 // table view attached, against a plain std::stable_sort of the same rows by plain text in the same
 // run. Prints each time, its ratio to that sort, and whether it fits in one frame (16 ms).
+// Then a refresh in which half the clients are new, at 2,000, 8,000 and 32,000 clients: prints the
+// time per row and its ratio to the time per row at 2,000 (1.0 means linear).
 
 #include "ClientTableModel.h"
 
@@ -54,24 +56,47 @@ QList<QStringList> listing(int generation)
     return rows;
 }
 
+// `count` clients; in generation 1 every other client in the order of user names has left and
+// another with the same name has come in its place, so that the table changes in as many
+// stretches as it can.
+QList<QStringList> halfChangedListing(int count, int generation)
+{
+    QList<QStringList> rows;
+    for (int id = 1; id <= count; ++id) {
+        QStringList row = client(id, 0);
+        if (generation == 1 && (id / names.size()) % 2 == 0)
+            row[0] = QString::number(id + 1'000'000);
+        rows.append(row);
+    }
+    return rows;
+}
+
 // A model sorted by user name, shown in a table view with one client selected.
 struct Table {
     ClientTableModel model;
     QTableView view;
 
-    Table()
+    explicit Table(const QList<QStringList>& rows = listing(0))
     {
         view.setModel(&model);
         view.resize(580, 340);
-        model.setTable(columns, listing(0));
+        model.setTable(columns, rows);
         model.toggleSort(1);
         // A client present in every listing.
         for (int row = 0; row < model.rowCount(); ++row) {
-            if (model.sortedClients().at(row).first() == u"1000"_s)
+            if (model.sortedClients().at(row).first() == u"1001"_s)
                 view.selectRow(row);
         }
     }
+
+    bool keptTheSelection(int rows) const
+    {
+        const QModelIndexList selected = view.selectionModel()->selectedRows();
+        return model.rowCount() == rows && selected.size() == 1 && selected.first().data() == u"1001"_s;
+    }
 };
+
+constexpr int halfChangeSizes[] = {2000, 8000, 32000};
 
 void refreshAndResort(benchmark::State& state)
 {
@@ -83,9 +108,25 @@ void refreshAndResort(benchmark::State& state)
         table.model.setTable(columns, listings[generation]);
         benchmark::DoNotOptimize(table.model.sortedClients().data());
     }
-    const QModelIndexList selected = table.view.selectionModel()->selectedRows();
-    if (table.model.rowCount() != clients || selected.size() != 1 || selected.first().data() != u"1000"_s)
+    if (!table.keptTheSelection(clients))
         state.SkipWithError("the table lost rows or the selection");
+}
+
+void halfTheClientsChange(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    const QList<QStringList> listings[2] = {halfChangedListing(count, 0), halfChangedListing(count, 1)};
+    Table table(listings[0]);
+    int generation = 0;
+    for (auto _ : state) {
+        generation = 1 - generation;
+        table.model.setTable(columns, listings[generation]);
+        benchmark::DoNotOptimize(table.model.sortedClients().data());
+    }
+    if (!table.keptTheSelection(count))
+        state.SkipWithError("the table lost rows or the selection");
+    using Counter = benchmark::Counter;
+    state.counters["per_row"] = Counter(count, Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
 void sortByAnotherColumn(benchmark::State& state)
@@ -124,6 +165,16 @@ void printRatios(const std::map<std::string, double>& milliseconds)
         std::printf("  %-20s %8.2f ms  %6.1fx baseline  %s one frame (%.0f ms)\n", name, ms, ms / baseline,
                     ms < frameMilliseconds ? "within" : "OVER", frameMilliseconds);
     }
+
+    std::printf("\nhalf the clients change in one refresh, CPU time per row\n");
+    const auto perRow = [&](int count) {
+        return time(("halfTheClientsChange/" + std::to_string(count)).c_str()) * 1e3 / count;
+    };
+    for (const int count : halfChangeSizes) {
+        std::printf("  %6d clients %8.2f ms %8.2f us/row  %5.2fx the time per row at %d\n", count,
+                    perRow(count) * count / 1e3, perRow(count), perRow(count) / perRow(halfChangeSizes[0]),
+                    halfChangeSizes[0]);
+    }
 }
 
 } // namespace
@@ -137,6 +188,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("refreshAndResort", refreshAndResort)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("sortByAnotherColumn", sortByAnotherColumn)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("plainStableSort", plainStableSort)->Unit(benchmark::kMillisecond);
+    auto* halfChange = benchmark::RegisterBenchmark("halfTheClientsChange", halfTheClientsChange);
+    for (const int count : halfChangeSizes)
+        halfChange->Arg(count);
+    halfChange->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,6 +1,9 @@
 #include "CompactLog.h"
 
+#include <QLocale>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -10,7 +13,7 @@ bool isHorizontalSpace(QChar c)
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
-bool isBlank(const QString& line)
+bool isBlank(QStringView line)
 {
     for (const QChar c : line) {
         if (!isHorizontalSpace(c))
@@ -19,7 +22,79 @@ bool isBlank(const QString& line)
     return true;
 }
 
+QString count(qsizetype number, const QString& noun)
+{
+    return QLocale(QLocale::English).toString(qint64(number)) + u' ' + noun + (number == 1 ? u""_s : u"s"_s);
+}
+
+QString shownLine(QStringView line)
+{
+    if (line.size() <= logLineLimit)
+        return line.toString();
+    return line.first(logLineLimit) + u"… ("_s + count(line.size() - logLineLimit, u"more character"_s) +
+           u" on this line)"_s;
+}
+
+// Lines taken from one end of the log, with their shown length.
+struct Taken {
+    QStringList lines;
+    qsizetype length = 0;
+
+    void take(QStringView line)
+    {
+        if (isBlank(line))
+            return;
+        lines.append(shownLine(line));
+        length += lines.last().size() + 1;
+    }
+};
+
 } // namespace
+
+QString logExcerpt(const QString& log)
+{
+    const QStringView text(log);
+    // From the top, line by line, until the head is full; headEnd is where the next line starts.
+    Taken head;
+    qsizetype headEnd = 0;
+    while (head.length < logExcerptLength) {
+        const qsizetype newline = text.indexOf(u'\n', headEnd);
+        if (newline < 0) {
+            head.take(text.sliced(headEnd));
+            return head.lines.join(u'\n');
+        }
+        head.take(text.sliced(headEnd, newline - headEnd));
+        headEnd = newline + 1;
+    }
+
+    // From the bottom, back to where the head ended at most.
+    Taken tail;
+    qsizetype lineEnd = text.size();
+    qsizetype tailStart = lineEnd;
+    while (true) {
+        qsizetype lineStart = headEnd;
+        if (lineEnd > headEnd) {
+            const qsizetype newline = text.lastIndexOf(u'\n', lineEnd - 1);
+            if (newline >= headEnd)
+                lineStart = newline + 1;
+        }
+        tail.take(text.sliced(lineStart, lineEnd - lineStart));
+        tailStart = lineStart;
+        if (tailStart == headEnd || tail.length >= logExcerptLength)
+            break;
+        lineEnd = lineStart - 1;
+    }
+
+    QStringList shown = head.lines;
+    if (tailStart > headEnd) {
+        // Whole lines, each ending in a line break.
+        const qsizetype leftOut = text.sliced(headEnd, tailStart - headEnd).count(u'\n');
+        shown.append(u"… "_s + count(leftOut, u"line"_s) + u" left out …"_s);
+    }
+    for (auto line = tail.lines.crbegin(); line != tail.lines.crend(); ++line)
+        shown.append(*line);
+    return shown.join(u'\n');
+}
 
 QString compactLog(const QString& log)
 {

@@ -64,6 +64,7 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &LogCard::render);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_controller.cancelCommand(); });
+    connect(&m_controller, &ServerController::logChanged, this, [this] { m_logChanged = true; });
     render();
 }
 
@@ -72,11 +73,18 @@ void LogCard::render()
     const LogStatus status = m_controller.logStatus();
     const QDateTime since = m_controller.busySince();
     const bool running = m_controller.isBusy() && since.isValid();
-    QString shown = compactLog(m_controller.log());
     // Another command's result (a component, a disconnection) may have replaced the running line.
-    if (running && shown.startsWith(u"Running: "_s))
-        shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
-    m_view->setText(shown);
+    const bool ticking = running && m_controller.log().startsWith(u"Running: "_s);
+    // The log can be many megabytes: it is read again only when it changed, or while the short
+    // running line counts its seconds (and once after, to drop the count).
+    if (m_logChanged || ticking || m_ticking) {
+        m_logChanged = false;
+        QString shown = logExcerpt(m_controller.log());
+        if (ticking)
+            shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
+        m_view->setText(shown);
+    }
+    m_ticking = ticking;
     m_cancelButton->setVisible(running);
     if (running && !m_clock.isActive())
         m_clock.start();

@@ -21,6 +21,8 @@ class LogCard : public SectionCard {
 public:
     explicit LogCard(ServerController& controller, QWidget* parent = nullptr);
 
+    // Cheap unless the log changed since the last call.
+    // Cheap unless the log changed since the last call or a running command counts its seconds.
     void render();
 
     LogView* view() const { return m_view; }
@@ -35,4 +37,7 @@ private:
     QPushButton* m_cancelButton;
     QTimer m_clock; // ticks the running time while a command runs
     std::optional<LogStatus> m_shownStatus;
+    bool m_logChanged = true;
+    bool m_ticking = false;
+    bool m_logChanged = true;
 };

@@ -43,8 +43,10 @@ LogView::LogView(QWidget* parent)
 
 void LogView::setText(const QString& text)
 {
-    if (text == m_editor->toPlainText())
+    // Compared with what was set, not with the document, which would first have to be read back.
+    if (text == m_text)
         return;
+    m_text = text;
     // Replacing the text would jump back to the top; the reader's place is kept instead.
     QScrollBar* bar = m_editor->verticalScrollBar();
     const int position = bar->value();

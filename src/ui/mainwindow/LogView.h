@@ -26,5 +26,6 @@ protected:
 private:
     void applyPalette();
     QPlainTextEdit* m_editor;
+    QString m_text;
     LogStatus m_status = LogStatus::neutral;
 };

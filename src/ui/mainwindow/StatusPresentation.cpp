@@ -4,22 +4,65 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A time format without its time-zone fields ("t"), leaving quoted literal text alone.
-QString withoutTimeZone(const QString& format)
+bool isZoneSeparator(QChar c)
 {
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        result.append(c);
+    return c.isSpace() || c == u',' || c == u';' || c == u'\u060c' || c == u'\u3001' || c == u'\uff0c';
+}
+
+QChar closingBracket(QChar opening)
+{
+    switch (opening.unicode()) {
+    case u'(':
+        return u')';
+    case u'[':
+        return u']';
+    case u'\uff08':
+        return u'\uff09';
+    default:
+        return {};
     }
-    return result.simplified();
 }
 
 } // namespace
+
+QString timeFormatWithoutZone(const QString& format)
+{
+    QString result = format;
+    bool quoted = false;
+    qsizetype i = 0;
+    while (i < result.size()) {
+        if (result.at(i) == u'\'') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        if (quoted || result.at(i) != u't') {
+            ++i;
+            continue;
+        }
+        qsizetype first = i;
+        qsizetype end = i + 1;
+        while (end < result.size() && result.at(end) == u't')
+            ++end;
+        // A zone in brackets goes with its brackets: "(t)" would otherwise read "()".
+        if (first > 0 && end < result.size() && !closingBracket(result.at(first - 1)).isNull() &&
+            result.at(end) == closingBracket(result.at(first - 1))) {
+            --first;
+            ++end;
+        }
+        // And with what joined it to the rest, on one side only, so that the fields around it keep
+        // theirs: ", t" at the end, "t " at the start. A dot stays: in "'ч'. t" it ends a word.
+        while (first > 0 && isZoneSeparator(result.at(first - 1)))
+            --first;
+        if (first == 0) {
+            while (end < result.size() && isZoneSeparator(result.at(end)))
+                ++end;
+        }
+        result.remove(first, end - first);
+        i = first;
+    }
+    return result.simplified();
+}
 
 QString statusLabel(ServerStatus status)
 {
@@ -86,7 +129,7 @@ QString checkedText(const QDateTime& lastChecked, const QLocale& locale)
     if (!lastChecked.isValid())
         return {};
     // The locale's long time format has the seconds; its time-zone part is dropped.
-    const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    const QString format = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
     return u"Checked "_s + locale.toString(lastChecked.time(), format);
 }
 

@@ -30,6 +30,10 @@ QString statsHint(StatsRowForm form);
 // listing has failed (`error` set) and "Checking…" before any answer.
 QString statFigureText(std::optional<int> count, const QString& noun, const std::optional<QString>& error = {});
 
+// `format` without its time-zone fields ("t"), their brackets and the separator that joined them to
+// the rest; quoted literal text is left alone.
+QString timeFormatWithoutZone(const QString& format);
+
 // "Checked " and the time of day with seconds in the locale's style; empty before the first check.
 QString checkedText(const QDateTime& lastChecked, const QLocale& locale = QLocale());
 

@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "BusySpinner.h"
+#include "CompactLog.h"
 #include "ContentView.h"
 #include "LogCard.h"
 #include "LogView.h"
@@ -18,6 +19,7 @@
 #include "UpdateChecker.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -406,6 +408,56 @@ private Q_SLOTS:
         log.setText(text + u"more\n"_s);
         QCOMPARE(bar->value(), 3);
         QCOMPARE(log.text(), text + u"more\n"_s);
+    }
+
+    void hugeOutputNeverFreezesTheWindow_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("firstShown");
+        QTest::addColumn<QString>("lastShown");
+        const QString longLine(50'000'000, u'x');
+        QTest::newRow("one 50 MB line") << longLine << u"$ fmsadmin START SERVER -y"_s << u"(exit code 0)"_s;
+        const QString lines =
+            u"first line\n"_s +
+            QString(u"a line of output, fifty characters long, and more\n"_s).repeated(1'000'000) +
+            u"last line"_s;
+        QTest::newRow("50 MB in lines") << lines << u"$ fmsadmin START SERVER -y"_s << u"(exit code 0)"_s;
+    }
+    void hugeOutputNeverFreezesTheWindow()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, firstShown);
+        QFETCH(QString, lastShown);
+        Window window;
+        window.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.view));
+        auto* card = window.view.findChild<LogCard*>();
+        window.standIns.tools().setReply(u"START_SERVER"_s, output, 0);
+        window.refreshAs(ServerStatus::stopped);
+
+        // Running the tool and reading its output take their time too, which the limit allows for.
+        QElapsedTimer shown;
+        shown.start();
+        window.view.commandButton(ServerCommand::start)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.controller.isBusy(), TestSupport::scaledTimeout(60'000));
+        QVERIFY2(shown.elapsed() < TestSupport::scaledTimeout(20'000),
+                 qPrintable(QString::number(shown.elapsed())));
+        QVERIFY(window.controller.log().size() > output.size()); // the log keeps the whole output
+        const QString text = card->view()->text();
+        QVERIFY2(text.size() < 3 * logExcerptLength, qPrintable(QString::number(text.size())));
+        QVERIFY(text.startsWith(firstShown));
+        QVERIFY(text.endsWith(lastShown));
+
+        // Other published properties change all the time; the log is not read again for them.
+        QElapsedTimer changes;
+        changes.start();
+        for (int i = 0; i < 20; ++i) {
+            window.controller.setAutoRefreshClients(i % 2 == 1);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(changes.elapsed() < TestSupport::scaledTimeout(2'000),
+                 qPrintable(QString::number(changes.elapsed())));
+        QCOMPARE(card->view()->text(), text);
     }
 
     void headerAndIconButtons()

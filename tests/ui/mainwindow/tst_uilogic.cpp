@@ -1,5 +1,5 @@
-// The small computations behind the windows: the compacted log, the figures of the statistics row,
-// the "Checked " time and the stored appearance.
+// The small computations behind the windows: the compacted log and what is shown of it, the figures
+// of the statistics row, the "Checked " time and the stored appearance.
 
 #include "AppAppearance.h"
 #include "CompactLog.h"
@@ -33,6 +33,52 @@ private Q_SLOTS:
         QFETCH(QString, log);
         QFETCH(QString, shown);
         QCOMPARE(compactLog(log), shown);
+        QCOMPARE(logExcerpt(log), shown); // short enough to be shown whole
+    }
+
+    void logExcerptCutsLongLines()
+    {
+        const QString line = QString(logLineLimit, u'x');
+        QCOMPARE(logExcerpt(u"$ cmd\n\n"_s + line + u"\n"_s + line + u"yz\n(exit code 0)"_s),
+                 u"$ cmd\n"_s + line + u'\n' + line + u"… (2 more characters on this line)\n(exit code 0)"_s);
+        const QString huge = logExcerpt(QString(50'000'000, u'x'));
+        QCOMPARE(huge, line + u"… (49,996,000 more characters on this line)"_s);
+    }
+
+    void logExcerptKeepsBothEndsOfALongLog_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("finalLineBreak");
+        QTest::newRow("just too long") << 12'000 << false;
+        QTest::newRow("a million lines") << 1'000'000 << true;
+    }
+    void logExcerptKeepsBothEndsOfALongLog()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, finalLineBreak);
+        QStringList all;
+        for (int i = 1; i <= lines; ++i)
+            all.append(u"output line "_s + QString::number(i));
+        const QString log = all.join(u'\n') + (finalLineBreak ? u"\n"_s : QString());
+        QVERIFY(log.size() > 2 * logExcerptLength);
+
+        const QStringList shown = logExcerpt(log).split(u'\n');
+        const auto marker = std::find_if(shown.cbegin(), shown.cend(), [](const QString& line) {
+            return line.endsWith(u" lines left out …"_s);
+        });
+        QVERIFY(marker != shown.cend());
+        const QStringList head(shown.cbegin(), marker);
+        const QStringList tail(marker + 1, shown.cend());
+        // Whole lines from each end, about 64 KiB of each, and the count of those in between.
+        QCOMPARE(head, all.mid(0, head.size()));
+        QCOMPARE(tail, all.mid(all.size() - tail.size()));
+        for (const QStringList& part : {head, tail}) {
+            const qsizetype length = part.join(u'\n').size();
+            QVERIFY2(length >= logExcerptLength - 100 && length <= logExcerptLength + 100,
+                     qPrintable(QString::number(length)));
+        }
+        const qsizetype leftOut = all.size() - head.size() - tail.size();
+        QCOMPARE(*marker, u"… "_s + QLocale(QLocale::English).toString(leftOut) + u" lines left out …"_s);
     }
 
     void figureText_data()
@@ -76,6 +122,56 @@ private Q_SLOTS:
         QVERIFY2(time == time.trimmed() && !time.contains(u"  "_s), qPrintable(text));
         // No time zone: the text stays the same wherever the machine is.
         QVERIFY2(!time.contains(u"UTC"_s) && !time.contains(u"GMT"_s) && !time.contains(u"CE"_s), qPrintable(text));
+    }
+
+    void timeFormatLosesItsZone_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("withoutZone");
+        // Formats of real locales, and how they read without the zone.
+        QTest::newRow("plain") << u"HH:mm:ss t"_s << u"HH:mm:ss"_s;
+        QTest::newRow("brackets, eu_ES") << u"HH:mm:ss (t)"_s << u"HH:mm:ss"_s;
+        QTest::newRow("square brackets, yue_HK") << u"APh:mm:ss [t]"_s << u"APh:mm:ss"_s;
+        QTest::newRow("comma, be_BY") << u"HH:mm:ss, t"_s << u"HH:mm:ss"_s;
+        QTest::newRow("comma after AM/PM, sq_AL") << u"h:mm:ss AP, t"_s << u"h:mm:ss AP"_s;
+        QTest::newRow("zone first, my_MM") << u"t HH:mm:ss"_s << u"HH:mm:ss"_s;
+        QTest::newRow("zone first, zh_HK") << u"t APh:mm:ss"_s << u"APh:mm:ss"_s;
+        QTest::newRow("abbreviation dot stays, bg_BG") << u"H:mm:ss 'ч'. t"_s << u"H:mm:ss 'ч'."_s;
+        QTest::newRow("quoted t stays, nds_DE") << u"'Klock' H.mm:ss (t)"_s << u"'Klock' H.mm:ss"_s;
+        QTest::newRow("units, fr_CA") << u"HH 'h' mm 'min' ss 's' t"_s << u"HH 'h' mm 'min' ss 's'"_s;
+        QTest::newRow("escaped quote") << u"HH 'o''clock' t"_s << u"HH 'o''clock'"_s;
+        QTest::newRow("zone between fields") << u"HH:mm t ss"_s << u"HH:mm ss"_s;
+        QTest::newRow("no zone") << u"HH:mm:ss"_s << u"HH:mm:ss"_s;
+    }
+    void timeFormatLosesItsZone()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, withoutZone);
+        QCOMPARE(timeFormatWithoutZone(format), withoutZone);
+    }
+
+    void checkedTextHasNoStrayPunctuationInAnyLocale()
+    {
+        const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+        const QList<QLocale> locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        for (const QLocale& locale : locales) {
+            const QString text = checkedText(when, locale);
+            const QString time = text.mid(8);
+            const QString why = locale.name() + u": \""_s + text + u"\" from \""_s +
+                                locale.timeFormat(QLocale::LongFormat) + u'"';
+            QVERIFY2(text.startsWith(u"Checked "_s) && !time.isEmpty(), qPrintable(why));
+            QVERIFY2(time.contains(locale.toString(9)), qPrintable(why)); // the seconds
+            for (const QString& empty : {u"()"_s, u"[]"_s, u"\uff08\uff09"_s})
+                QVERIFY2(!time.contains(empty), qPrintable(why));
+            QVERIFY2(time == time.trimmed() && !time.contains(u"  "_s), qPrintable(why));
+            // Punctuation that belongs to a word may end it ("ч.", Dzongkha's "ཕྱི་ཆ་"); what joins fields or
+            // opens a bracket may not, nor what joins or closes begin it.
+            const QString joiners = u",;:\u060c\u3001\uff0c-"_s;
+            QVERIFY2(!QString(joiners + u"([\uff08"_s).contains(time.back()), qPrintable(why));
+            QVERIFY2(!QString(joiners + u")]\uff09"_s).contains(time.front()), qPrintable(why));
+        }
     }
 
     void checkedTextIsEmptyBeforeTheFirstCheck()

@@ -13,6 +13,7 @@
 #include "TextStyles.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +32,8 @@ constexpr int sheetHeight = 340;
 constexpr int padding = 20;
 constexpr int spacing = 12;
 constexpr int actionColumnWidth = 32;
+constexpr int leastColumnCharacters = 12;
+constexpr int cellInset = 6;
 constexpr int actionSymbolSize = 14;
 constexpr int refreshSymbolSize = 18;
 } // namespace
@@ -132,15 +135,27 @@ QWidget* ClientListView::buildTable()
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_table->horizontalHeader()->setMinimumSectionSize(actionColumnWidth);
 
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section < m_model->actionColumn())
             m_model->toggleSort(section);
     });
     connect(m_delegate, &ClientTableDelegate::disconnectClicked, this, &ClientListView::askToDisconnect);
-    // The model is reset only when the table gets another number of columns.
-    connect(m_model, &QAbstractItemModel::modelReset, this, &ClientListView::fitColumns);
+    // The model is reset only when the table gets another number of columns: the user's widths
+    // belong to the old ones.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_columnsSizedByUser = false;
+        fitColumns();
+    });
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_fittingColumns)
+            m_columnsSizedByUser = true;
+    });
+    // The width to share is known once the table is laid out, and changes with the vertical
+    // scroll bar.
+    m_table->viewport()->installEventFilter(this);
     fitColumns();
     // The keyboard's way to the disconnect button of the selected row.
     auto* shortcut = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetShortcut);
@@ -152,13 +167,31 @@ QWidget* ClientListView::buildTable()
     return m_table;
 }
 
+bool ClientListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize && !m_columnsSizedByUser)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
 void ClientListView::fitColumns()
 {
-    // The titles share the width equally; the disconnect column keeps its own.
+    // The titles start with equal shares of the width, the disconnect column with its own; each
+    // title column can then be widened by dragging its edge, and the table scrolls sideways. A
+    // share is never narrower than a few characters, so that a wide listing starts out readable.
     QHeaderView* header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setSectionResizeMode(m_model->actionColumn(), QHeaderView::Fixed);
-    header->resizeSection(m_model->actionColumn(), actionColumnWidth);
+    const int columns = m_model->actionColumn();
+    const int shared = m_table->viewport()->width() - actionColumnWidth;
+    const int least = header->fontMetrics().averageCharWidth() * leastColumnCharacters + 2 * cellInset;
+    const int width = columns > 0 ? qMax(shared / columns, least) : least;
+    m_fittingColumns = true;
+    for (int column = 0; column < columns; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, width);
+    }
+    header->setSectionResizeMode(columns, QHeaderView::Fixed);
+    header->resizeSection(columns, actionColumnWidth);
+    m_fittingColumns = false;
 }
 
 void ClientListView::showClients()

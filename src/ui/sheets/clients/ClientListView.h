@@ -32,6 +32,9 @@ public:
     std::optional<QStringList> clientPendingDisconnect() const { return m_pending; }
     ConfirmationAlert* confirmationAlert() const { return m_alert; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildTitleBar();
     QWidget* buildTable();
@@ -49,6 +52,8 @@ private:
     QLabel* m_emptyLabel = nullptr;
     QTableView* m_table = nullptr;
     QList<QPersistentModelIndex> m_progressCells;
+    bool m_columnsSizedByUser = false;
+    bool m_fittingColumns = false;
     std::optional<QStringList> m_pending;
     QPointer<ConfirmationAlert> m_alert;
 };

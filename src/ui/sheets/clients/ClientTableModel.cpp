@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int separateChangesAtMost = 8;
+
 // A row's identity across listings: its client ID, and which occurrence of that ID it is, so that
 // a listing that repeats an ID still gives every row its own key.
 QStringList clientKeys(const QList<QStringList>& rows)
@@ -108,24 +110,114 @@ void ClientTableModel::setDisconnectingClientID(const std::optional<QString>& id
 
 void ClientTableModel::applyRows(const QList<QStringList>& rows, const QStringList& keys)
 {
-    removeRowsNotIn(keys);
-    reorderLike(keys);
-    insertRowsFrom(rows, keys);
+    QHash<QString, int> target; // where each client goes
+    target.reserve(keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+        target.insert(keys.at(i), i);
+    const QSet<QString> shown(m_shownKeys.cbegin(), m_shownKeys.cend());
+
+    // Each stretch of rows that leave or arrive is signalled on its own, and each such signal costs
+    // the views work over every row; past a few stretches the rows are replaced in one go.
+    int stretches = 0;
+    for (int i = 0; i < m_shownKeys.size(); ++i) {
+        if (!target.contains(m_shownKeys.at(i)) && (i == 0 || target.contains(m_shownKeys.at(i - 1))))
+            ++stretches;
+    }
+    for (int i = 0; i < keys.size(); ++i) {
+        if (!shown.contains(keys.at(i)) && (i == 0 || shown.contains(keys.at(i - 1))))
+            ++stretches;
+    }
+    if (stretches > separateChangesAtMost) {
+        replaceRows(rows, keys, target, shown);
+    } else {
+        removeRowsNotIn(target);
+        reorderLike(target);
+        insertRowsFrom(rows, keys);
+    }
     updateChangedRows(rows);
 }
 
-void ClientTableModel::removeRowsNotIn(const QStringList& keys)
+void ClientTableModel::replaceRows(const QList<QStringList>& rows, const QStringList& keys,
+                                   const QHash<QString, int>& target, const QSet<QString>& shown)
 {
-    const QSet<QString> kept(keys.cbegin(), keys.cend());
+    // The table grows or shrinks at its end only; everything else is one layout change, in which
+    // the rows that stay move to their places, arriving clients take the places of leaving ones,
+    // and what pointed at a leaving client points nowhere.
+    const int oldCount = int(m_shown.size());
+    const int newCount = int(rows.size());
+    if (newCount > oldCount) {
+        beginInsertRows({}, oldCount, newCount - 1);
+        for (int i = 0; i < newCount && m_shown.size() < newCount; ++i) {
+            if (!shown.contains(keys.at(i))) {
+                m_shown.append(rows.at(i));
+                m_shownKeys.append(keys.at(i));
+            }
+        }
+        endInsertRows();
+    }
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const int count = int(m_shown.size()); // the larger of the two
+    QList<QStringList> placed(count);
+    QStringList placedKeys(count);
+    std::vector<bool> filled(size_t(count), false);
+    std::vector<int> newRowOf(size_t(count), -1);
+    for (int row = 0; row < count; ++row) {
+        const int to = target.value(m_shownKeys.at(row), -1);
+        if (to < 0)
+            continue;
+        newRowOf[size_t(row)] = to;
+        placed[to] = m_shown.at(row); // changed cells are signalled afterwards
+        placedKeys[to] = m_shownKeys.at(row);
+        filled[size_t(to)] = true;
+    }
+    for (int to = 0; to < newCount; ++to) {
+        if (!filled[size_t(to)]) {
+            placed[to] = rows.at(to);
+            placedKeys[to] = keys.at(to);
+        }
+    }
+    // Below the new end, leaving clients wait for their removal.
+    int spare = newCount;
+    for (int row = 0; row < count && spare < count; ++row) {
+        if (newRowOf[size_t(row)] < 0) {
+            newRowOf[size_t(row)] = spare;
+            placed[spare] = m_shown.at(row);
+            placedKeys[spare] = m_shownKeys.at(row);
+            ++spare;
+        }
+    }
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        const int to = newRowOf[size_t(old.row())];
+        after.append(to < 0 ? QModelIndex() : index(to, old.column()));
+    }
+    changePersistentIndexList(before, after);
+    m_shown = std::move(placed);
+    m_shownKeys = std::move(placedKeys);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    if (newCount < oldCount) {
+        beginRemoveRows({}, newCount, oldCount - 1);
+        m_shown.resize(newCount);
+        m_shownKeys.resize(newCount);
+        endRemoveRows();
+    }
+}
+
+void ClientTableModel::removeRowsNotIn(const QHash<QString, int>& target)
+{
     // From the bottom up, one run of neighbouring rows at a time.
     int last = int(m_shownKeys.size()) - 1;
     while (last >= 0) {
-        if (kept.contains(m_shownKeys.at(last))) {
+        if (target.contains(m_shownKeys.at(last))) {
             --last;
             continue;
         }
         int first = last;
-        while (first > 0 && !kept.contains(m_shownKeys.at(first - 1)))
+        while (first > 0 && !target.contains(m_shownKeys.at(first - 1)))
             --first;
         beginRemoveRows({}, first, last);
         m_shown.remove(first, last - first + 1);
@@ -135,13 +227,9 @@ void ClientTableModel::removeRowsNotIn(const QStringList& keys)
     }
 }
 
-void ClientTableModel::reorderLike(const QStringList& keys)
+void ClientTableModel::reorderLike(const QHash<QString, int>& target)
 {
-    // Every row shown is in `keys` now; they move only when their order there differs.
-    QHash<QString, int> target;
-    target.reserve(keys.size());
-    for (int i = 0; i < keys.size(); ++i)
-        target.insert(keys.at(i), i);
+    // Every row shown is in `target` now; they move only when their order there differs.
     std::vector<int> order(size_t(m_shownKeys.size()));
     for (int i = 0; i < m_shownKeys.size(); ++i)
         order[size_t(i)] = i;
@@ -182,10 +270,10 @@ void ClientTableModel::insertRowsFrom(const QList<QStringList>& rows, const QStr
             ++end;
         const int count = end - wanted;
         beginInsertRows({}, shown, shown + count - 1);
-        for (int i = 0; i < count; ++i) {
-            m_shown.insert(shown + i, rows.at(wanted + i));
-            m_shownKeys.insert(shown + i, keys.at(wanted + i));
-        }
+        m_shown.insert(shown, count, {});
+        m_shownKeys.insert(shown, count, {});
+        std::copy(rows.cbegin() + wanted, rows.cbegin() + end, m_shown.begin() + shown);
+        std::copy(keys.cbegin() + wanted, keys.cbegin() + end, m_shownKeys.begin() + shown);
         endInsertRows();
         shown += count;
         wanted = end;
@@ -266,6 +354,8 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
         return isAction ? QString() : m_columns.at(section);
     case Qt::AccessibleTextRole:
         return isAction ? u"Disconnect"_s : m_columns.at(section);
+    case Qt::ToolTipRole:
+        return isAction ? QVariant() : QVariant(plainToolTip(m_columns.at(section)));
     case SortSymbolRole:
         if (m_order.column == section)
             return m_order.ascending ? u"chevron.up"_s : u"chevron.down"_s;

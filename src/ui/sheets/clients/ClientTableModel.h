@@ -3,6 +3,8 @@
 #include "ClientSort.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -11,7 +13,9 @@
 // are the listing sorted by the user's choice. A new listing is matched to the rows shown by client
 // ID: rows that left are removed, new ones inserted, changed cells updated in place and reordered
 // rows moved by a layout change, never by a reset, so the view keeps its selection, current row
-// and scroll position across refreshes.
+// and scroll position across refreshes. When clients come and go in many places at once, the rows
+// are replaced in one layout change instead, so that a refresh costs time in proportion to the
+// rows whatever changes.
 class ClientTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -50,8 +54,10 @@ private:
     ActionState actionState(int row) const;
     // Brings the rows shown to `rows` (with their `keys`), which hold the same clients or others.
     void applyRows(const QList<QStringList>& rows, const QStringList& keys);
-    void removeRowsNotIn(const QStringList& keys);
-    void reorderLike(const QStringList& keys);
+    void replaceRows(const QList<QStringList>& rows, const QStringList& keys,
+                     const QHash<QString, int>& target, const QSet<QString>& shown);
+    void removeRowsNotIn(const QHash<QString, int>& target);
+    void reorderLike(const QHash<QString, int>& target);
     void insertRowsFrom(const QList<QStringList>& rows, const QStringList& keys);
     void updateChangedRows(const QList<QStringList>& rows);
     void emitSortHeaderChanged(const ClientSortOrder& before);

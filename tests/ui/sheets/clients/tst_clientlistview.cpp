@@ -304,6 +304,62 @@ private Q_SLOTS:
         QCOMPARE(model.columnCount(), 2);
     }
 
+    void modelReplacesScatteredClientsInOneGo_data()
+    {
+        QTest::addColumn<int>("arriving");
+        QTest::newRow("as many arrive as leave") << 20;
+        QTest::newRow("more arrive") << 27;
+        QTest::newRow("fewer arrive") << 9;
+    }
+    void modelReplacesScatteredClientsInOneGo()
+    {
+        QFETCH(int, arriving);
+        ClientTableModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTableView view;
+        view.setModel(&model);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        const QStringList columns{u"Client ID"_s, u"User Name"_s};
+        // 40 clients sorted by name; every other one leaves, others arrive between those that stay.
+        Rows before;
+        for (int i = 0; i < 40; ++i)
+            before.append({QString::number(100 + i), u"user %1"_s.arg(i, 2, 10, QChar(u'0'))});
+        model.setTable(columns, before);
+        model.toggleSort(1);
+        const auto rowOf = [&](const QString& id) {
+            return int(firstCells(model.sortedClients()).indexOf(id));
+        };
+        view.selectRow(rowOf(u"133"_s));
+        const QPersistentModelIndex staying = model.index(rowOf(u"105"_s), 1);
+        const QPersistentModelIndex leaving = model.index(rowOf(u"104"_s), 1);
+        Rows after;
+        for (int i = 1; i < 40; i += 2)
+            after.append(i == 5 ? QStringList{u"105"_s, u"user 05 renamed"_s} : before.at(i));
+        for (int i = 0; i < arriving; ++i)
+            after.append({QString::number(200 + i), u"user %1 new"_s.arg(2 * i, 2, 10, QChar(u'0'))});
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        model.setTable(columns, after);
+        // However scattered the change, the views hear of it a bounded number of times.
+        QCOMPARE(resets.size(), 0);
+        QVERIFY2(removed.size() + inserted.size() + layouts.size() <= 3,
+                 qPrintable(u"%1 removed, %2 inserted, %3 layouts"_s.arg(removed.size())
+                                .arg(inserted.size())
+                                .arg(layouts.size())));
+        QCOMPARE(model.sortedClients(), sortedClients(after, {1, true}));
+        QCOMPARE(model.rowCount(), int(after.size()));
+        QVERIFY(staying.isValid());
+        QCOMPARE(staying.data().toString(), u"user 05 renamed"_s);
+        QCOMPARE(model.index(staying.row(), 0).data().toString(), u"105"_s);
+        QVERIFY(!leaving.isValid());
+        const QModelIndexList selected = view.selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), u"133"_s);
+    }
+
     void modelMarksTheDisconnection()
     {
         ClientTableModel model;
@@ -493,6 +549,74 @@ private Q_SLOTS:
         QCOMPARE(selected.first().data().toString(), u"40"_s);
         QCOMPARE(sheet.model().index(selected.first().row(), 2).data().toString(), u"PC"_s);
         QCOMPARE(scroll->value(), position);
+    }
+
+    void columnsStartEqualAndCanBeWidened_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("three columns share the width")
+            << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s};
+        QTest::newRow("fourteen columns scroll sideways")
+            << QStringList{u"Client ID"_s,        u"User Name"_s,    u"Computer Name"_s, u"Ext Privilege"_s,
+                           u"IP Address"_s,       u"MAC Address"_s,  u"Connect Time"_s,  u"Duration"_s,
+                           u"App Version"_s,      u"App Language"_s, u"User Account"_s,  u"Account Type"_s,
+                           u"Operating System"_s, u"Files"_s};
+    }
+    void columnsStartEqualAndCanBeWidened()
+    {
+        QFETCH(QStringList, titles);
+        // Fixed-width columns two spaces apart, and one client with a long computer name.
+        QStringList cells;
+        for (int column = 0; column < titles.size(); ++column)
+            cells.append(column == 2 ? u"Front-Desk-iMac-in-the-Main-Building"_s
+                                     : u"7"_s + QString::number(column));
+        QString header;
+        QString line;
+        for (int column = 0; column < titles.size(); ++column) {
+            const qsizetype width = qMax(titles.at(column).size(), cells.at(column).size()) + 2;
+            header += titles.at(column).leftJustified(width);
+            line += cells.at(column).leftJustified(width);
+        }
+        Sheet sheet(header + u'\n' + line + u'\n');
+        QVERIFY(sheet.listAgain());
+        QTRY_COMPARE(sheet.model().columnCount(), int(titles.size()) + 1);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.view));
+        QHeaderView* heading = sheet.table().horizontalHeader();
+        QScrollBar* sideways = sheet.table().horizontalScrollBar();
+
+        // Equal shares to start with, the full texts in the tooltips.
+        const int width = heading->sectionSize(0);
+        for (int column = 0; column < titles.size(); ++column) {
+            QCOMPARE(heading->sectionSize(column), width);
+            QCOMPARE(sheet.model().headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                     titles.at(column));
+        }
+        QCOMPARE(heading->sectionSize(int(titles.size())), 32);
+        QCOMPARE(sheet.model().index(0, 2).data(Qt::ToolTipRole).toString(), cells.at(2));
+        const int table = heading->length();
+        const int viewport = sheet.table().viewport()->width();
+        if (titles.size() == 3) {
+            QVERIFY2(table <= viewport && table > viewport - 3,
+                     qPrintable(u"%1 of %2"_s.arg(table).arg(viewport)));
+        } else {
+            // Titles of a few characters can be read at once, within the insets; the rest is a
+            // scroll away.
+            QVERIFY(width - 12 >= heading->fontMetrics().horizontalAdvance(u"Client ID"_s));
+            QTRY_VERIFY(sideways->maximum() > 0);
+        }
+
+        // Dragging a title's edge widens that column alone; the table then scrolls sideways, and a
+        // refresh keeps the width.
+        const int edge = heading->sectionViewportPosition(2) + heading->sectionSize(2) - 1;
+        const int y = heading->height() / 2;
+        QTest::mousePress(heading->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+        QTest::mouseMove(heading->viewport(), QPoint(edge + 150, y));
+        QTest::mouseRelease(heading->viewport(), Qt::LeftButton, {}, QPoint(edge + 150, y));
+        QCOMPARE(heading->sectionSize(2), width + 150);
+        QCOMPARE(heading->sectionSize(1), width);
+        QTRY_VERIFY(sideways->maximum() > 0);
+        QVERIFY(sheet.listAgain());
+        QCOMPARE(heading->sectionSize(2), width + 150);
     }
 
     void returnPressesDone()
