@@ -21,7 +21,6 @@ class LogCard : public SectionCard {
 public:
     explicit LogCard(ServerController& controller, QWidget* parent = nullptr);
 
-    // Cheap unless the log changed since the last call.
     // Cheap unless the log changed since the last call or a running command counts its seconds.
     void render();
 
