@@ -546,12 +546,3 @@ QString ProcessRunner::noAnswerText(std::chrono::milliseconds timeout)
 {
     return u"No answer in "_s + QString::number(double(timeout.count()) / 1000.0) + u" s"_s;
 }
-
-QString ProcessRunner::combineOutput(const QByteArray& standardOutput, const QByteArray& standardError)
-{
-    StreamText out;
-    StreamText err;
-    out.append(standardOutput);
-    err.append(standardError);
-    return joinOutput(out.take(), err.take());
-}

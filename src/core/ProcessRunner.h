@@ -71,7 +71,5 @@ void allowRuns();
 // "No answer in <seconds> s"
 QString noAnswerText(std::chrono::milliseconds timeout);
 
-// The joining and decoding rules of runProcess, on bytes already collected.
-QString combineOutput(const QByteArray& standardOutput, const QByteArray& standardError);
 
 } // namespace ProcessRunner
