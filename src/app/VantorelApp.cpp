@@ -4,6 +4,7 @@
 #include "AppIcon.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
+#include "ProcessSignals.h"
 #include "SaveUpdatePicker.h"
 #include "UpdateChecker.h"
 
@@ -60,6 +61,7 @@ int VantorelApp::main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configure(app);
+    ProcessSignals processSignals;
     VantorelApp vantorel;
     vantorel.launch();
     return QApplication::exec();
