@@ -15,9 +15,17 @@ public:
 
     ContentView* contentView() const { return m_content; }
 
+Q_SIGNALS:
+    // Once, when the window has been drawn for the first time.
+    void firstFramePainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildMenus();
 
     AppDelegate& m_appDelegate;
     ContentView* m_content;
+    bool m_painted = false;
 };

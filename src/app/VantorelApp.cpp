@@ -53,6 +53,9 @@ void VantorelApp::launch()
 {
     m_window = std::make_unique<MainWindow>(*m_appDelegate);
     m_appDelegate->setMainMenu(m_window->menuBar());
+    // The credential store is read by the first status check, which the window starts once drawn.
+    QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(),
+                     &AppDelegate::applicationDidShowFirstFrame);
     m_window->show();
     m_appDelegate->applicationDidFinishLaunching();
 }

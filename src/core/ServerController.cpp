@@ -24,7 +24,6 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
     const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));
     m_fmsadminPath = storedPath.isValid() ? storedPath.toString() : m_tools.defaultFmsadminPath();
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
-    m_password = KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount());
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
     m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
 
@@ -78,8 +77,18 @@ void ServerController::setUsername(const QString& value)
     m_settings.sync();
 }
 
+void ServerController::loadPassword()
+{
+    if (m_passwordLoaded)
+        return;
+    m_passwordLoaded = true;
+    publish(m_password, KeychainHelper::loadPassword(m_tools.credentialService, passwordAccount()),
+            &ServerController::passwordChanged);
+}
+
 void ServerController::setPassword(const QString& value)
 {
+    m_passwordLoaded = true;
     publish(m_password, value, &ServerController::passwordChanged);
     KeychainHelper::savePassword(value, m_tools.credentialService, passwordAccount());
 }

@@ -95,7 +95,13 @@ public:
     // "-u", user, "-p", password when a user name is set; else empty.
     QStringList authArguments() const;
 
+    // Reads the password stored for the account from the credential store, once. The first
+    // startAutoRefresh() calls it, so a window shows before anything waits on the store; nothing
+    // happens when the password was read or assigned before.
+    void loadPassword();
+
     // Status and the Database Server.
+    // Loads the password when not done yet, checks the status, then every 5 seconds.
     void startAutoRefresh();
     void stopAutoRefresh();
     void refreshStatus();
@@ -198,6 +204,7 @@ private:
     QString m_fmsadminPath;
     QString m_username;
     QString m_password;
+    bool m_passwordLoaded = false;
     bool m_forceDisconnect = false;
     QString m_disconnectMessage;
     QPointer<QTimer> m_refreshTimer;

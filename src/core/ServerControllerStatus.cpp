@@ -43,6 +43,7 @@ void ServerController::refreshStatus()
 
 void ServerController::startAutoRefresh()
 {
+    loadPassword();
     refreshStatus();
     stopAutoRefresh();
     auto* timer = new QTimer(this);

@@ -189,8 +189,19 @@ private Q_SLOTS:
             QCOMPARE(KeychainHelper::loadPassword(service, u"admin"_s), u"päss-admin"_s);
             QCOMPARE(KeychainHelper::loadPassword(service, u"default"_s), u"päss-default"_s);
         }
-        // The next start loads the password of the stored user name.
-        QCOMPARE(ServerController(tools.platform()).password(), u"päss-admin"_s);
+        // The next start loads the password of the stored user name, at its first status check:
+        // constructing the controller does not wait on the store.
+        {
+            ServerController next(tools.platform());
+            QCOMPARE(next.password(), QString());
+            QSignalSpy loaded(&next, &ServerController::passwordChanged);
+            next.startAutoRefresh();
+            next.stopAutoRefresh();
+            QCOMPARE(next.password(), u"päss-admin"_s);
+            next.startAutoRefresh();
+            next.stopAutoRefresh();
+            QCOMPARE(loaded.count(), 1);
+        }
 
         // No settings file holds it.
         QSettings settings;

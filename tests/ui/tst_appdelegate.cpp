@@ -5,6 +5,7 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "ContentView.h"
+#include "KeychainHelper.h"
 #include "MainWindow.h"
 #include "NamedColors.h"
 #include "ServerController.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +47,27 @@ QStringList titles(const QMenu* menu)
         result << (action->isSeparator() ? u"-"_s : action->text());
     return result;
 }
+
+// Notes whether a watched widget has been painted, and whether a network manager it watches was
+// asked for a request (its reply is created as its child) before that.
+class LaunchWatch : public QObject {
+public:
+    bool painted = false;
+    bool requested = false;
+    bool requestedBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager*>(watched)) {
+            requested = true;
+            requestedBeforePaint = requestedBeforePaint || !painted;
+        }
+        return false;
+    }
+};
 
 void passEventLoop()
 {
@@ -188,6 +211,40 @@ private Q_SLOTS:
         QCOMPARE(app.mainWindow()->contentView()->sheets().currentSheet()->objectName(), u"updateSheet"_s);
         QTRY_COMPARE_WITH_TIMEOUT(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::error,
                                   TestSupport::scaledTimeout(10000));
+    }
+
+    void theFirstFrameWaitsForNeitherTheCredentialStoreNorTheNetwork()
+    {
+        if (!TestSupport::secretServiceAvailable()) {
+            if (TestSupport::keyringRequired())
+                QFAIL("no Secret Service on the session bus; CI must start one");
+            QSKIP("no Secret Service on the session bus");
+        }
+        UiStandIns standIns;
+        const QString service = standIns.platform().credentialService;
+        KeychainHelper::savePassword(u"stored-pw"_s, service, u"default"_s);
+        QSettings().setValue(u"autoCheckForUpdatesOnLaunch"_s, true);
+        {
+            VantorelApp app(standIns.makeDelegate());
+            ServerController& controller = app.appDelegate().controller();
+            LaunchWatch watch;
+            auto* network = app.appDelegate().updateChecker().findChild<QNetworkAccessManager*>();
+            QVERIFY(network);
+            network->installEventFilter(&watch);
+            app.launch();
+            app.mainWindow()->contentView()->installEventFilter(&watch);
+            bool paintedBeforeLoad = false;
+            connect(&controller, &ServerController::passwordChanged, &watch,
+                    [&] { paintedBeforeLoad = watch.painted; });
+            QCOMPARE(controller.password(), QString());
+            QVERIFY(!watch.requested);
+
+            QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"stored-pw"_s, TestSupport::scaledTimeout(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(watch.requested, TestSupport::scaledTimeout(5000));
+            QVERIFY(paintedBeforeLoad);
+            QVERIFY(!watch.requestedBeforePaint);
+        }
+        KeychainHelper::savePassword(QString(), service, u"default"_s);
     }
 
     void downloadsAskWhereToSave()
