@@ -85,6 +85,33 @@ bool runProbe(const std::string& path, Sample& sample)
     return true;
 }
 
+// Runs the library probe in `mode`; the resident KiB the mode added, or -1 when it failed.
+double libraryCost(const std::string& path, const char* mode)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::atof(out.c_str());
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -162,15 +189,28 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::filesystem::remove_all(scratch);
 
     std::printf("%d pairs, started alternately\n", pairs);
     report("first paint", "ms", app, minimal, &Sample::paintMs);
     report("CPU time", "ms", app, minimal, &Sample::cpuMs);
     report("peak memory", "KiB", app, minimal, &Sample::peakKiB);
+
+    // What comes after the first frame, in memory: each measured in a window already on screen.
+    const std::string libraryProbe = (probeDir / "bench_startup_libraries").string();
+    std::vector<double> credential;
+    std::vector<double> network;
+    for (int i = 0; i < 7; ++i) {
+        credential.push_back(libraryCost(libraryProbe, "credential"));
+        network.push_back(libraryCost(libraryProbe, "network"));
+    }
+    std::printf("after the first frame, resident memory added by the credential load: median %.0f KiB, "
+                "by the update check's network setup: median %.0f KiB (7 runs each)\n",
+                median(credential), median(network));
+
     std::vector<double> paintRatios;
     for (size_t i = 0; i < app.size(); ++i)
         paintRatios.push_back(app[i].paintMs / minimal[i].paintMs);
     std::printf("goal: first paint median ratio <= 1.30: %s\n", median(paintRatios) <= 1.3 ? "met" : "not met");
+    std::filesystem::remove_all(scratch);
     return 0;
 }
