@@ -14,8 +14,8 @@
 #   --interval   seconds between samples (default 60)
 #   --churn-ms   mean time between clients joining and leaving (default 500)
 #   --check      exit 1 on a sanitizer report in the program's output, on a program that does not
-#                quit cleanly when asked, or on more threads or descriptors at the end than right
-#                after the warm-up
+#                quit cleanly when asked, or on more threads or descriptors in each of the last three
+#                samples than in any sample of the warm-up
 #
 # Runs in a private D-Bus session with its own keyring and settings; offscreen unless
 # QT_QPA_PLATFORM says otherwise. Samples go to standard output as they are taken.
@@ -110,7 +110,7 @@ echo "# vantorel soak: ${minutes} min, clients churning every ${churn} ms, sampl
 echo "# program $app (pid $app_pid), simulator supervisor pid $supervisor_pid, started $(date -u '+%F %T') UTC"
 printf '%8s %9s %9s %7s %4s %9s %9s %9s\n' minute rss_kib heap_kib threads fds prog_cpu tools_cpu sim_cpu
 start=$(date +%s)
-end=$((start + minutes * 60))
+end=$(awk -v s="$start" -v m="$minutes" 'BEGIN { printf "%d", s + m * 60 }')
 next=$((start + 5))
 while :; do
     now=$(date +%s)
@@ -152,6 +152,11 @@ app_pid=
 
 # Least-squares slopes per hour over the samples after the warm-up, and the CPU spent per hour.
 summary=$(awk -v warmup="$warmup" '
+    $1 <= warmup {
+        if ($4 > warmThreads) warmThreads = $4
+        if ($5 > warmFds) warmFds = $5
+    }
+    { tailThreads[NR % 3] = $4; tailFds[NR % 3] = $5; rows = NR }
     $1 >= warmup {
         n++; x = $1 / 60
         sx += x; sxx += x * x
@@ -172,7 +177,14 @@ summary=$(awk -v warmup="$warmup" '
         printf "CPU seconds per hour after the warm-up:\n"
         printf "  program %.1f s/h, tools it started %.1f s/h, simulator %.1f s/h\n",
             (last[6] - first[6]) / h, (last[7] - first[7]) / h, (last[8] - first[8]) / h
-        printf "ends %d %d %d %d\n", first[4], last[4], first[5], last[5]
+        # For the check: the most seen during the warm-up against the least of the last three
+        # samples, so that a pool thread kept a little longer is not taken for growth.
+        endThreads = tailThreads[rows % 3]; endFds = tailFds[rows % 3]
+        for (i = 0; i < 3 && i < rows; i++) {
+            if (tailThreads[i] < endThreads) endThreads = tailThreads[i]
+            if (tailFds[i] < endFds) endFds = tailFds[i]
+        }
+        printf "ends %d %d %d %d\n", warmThreads, endThreads, warmFds, endFds
     }' "$samples")
 grep -v '^ends ' <<<"$summary"
 
@@ -187,7 +199,7 @@ echo "# program quit with status $quit_status"
 status=0
 read -r _ t0 t1 f0 f1 <<<"$(grep '^ends ' <<<"$summary" || echo 'ends 0 0 0 0')"
 if [ "$t1" -gt "$t0" ] || [ "$f1" -gt "$f0" ]; then
-    echo "FAIL: threads $t0 -> $t1, descriptors $f0 -> $f1 after the warm-up"
+    echo "FAIL: threads $t0 -> $t1, descriptors $f0 -> $f1 (most during the warm-up -> least of the last three samples)"
     status=1
 fi
 if [ -n "$reports" ]; then
