@@ -127,6 +127,11 @@ while :; do
     fds=$(least_of_five fds_of)
     read -r prog_cpu tools_cpu < <(cpu_of "$app_pid")
     read -r sim_own sim_children < <(cpu_of "$supervisor_pid")
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        echo "# the program ended by itself while being sampled" >&2
+        cat "$applog" >&2
+        exit 1
+    fi
     sim_cpu=$(awk -v a="$sim_own" -v b="$sim_children" 'BEGIN { printf "%.2f", a + b }')
     minute=$(awk -v s="$(($(date +%s) - start))" 'BEGIN { printf "%.2f", s / 60 }')
     printf '%8s %9s %9s %7s %4s %9s %9s %9s\n' "$minute" "$rss" "$heap" "$threads" "$fds" \
@@ -171,7 +176,10 @@ summary=$(awk -v warmup="$warmup" '
         h = x1 - x0
         printf "growth per hour after the %s-minute warm-up (least-squares slope over %d samples, %.2f h):\n", warmup, n, h
         printf "  RSS        %+10.1f KiB/h   (%d -> %d KiB)\n", slope[2], first[2], last[2]
-        printf "  heap       %+10.1f KiB/h   (%d -> %d KiB in use)\n", slope[3], first[3], last[3]
+        if (first[3] == 0 && last[3] == 0)
+            printf "  heap       not counted (a sanitizer allocator keeps no malloc statistics)\n"
+        else
+            printf "  heap       %+10.1f KiB/h   (%d -> %d KiB in use)\n", slope[3], first[3], last[3]
         printf "  threads    %+10.2f /h      (%d -> %d)\n", slope[4], first[4], last[4]
         printf "  fds        %+10.2f /h      (%d -> %d)\n", slope[5], first[5], last[5]
         printf "CPU seconds per hour after the warm-up:\n"
