@@ -15,8 +15,9 @@ public:
     explicit ProcessSignals(QObject* parent = nullptr);
     ~ProcessSignals() override;
 
-    // One line: the bytes malloc has handed out and not yet had back, and what it holds from the
-    // system, e.g. "heap: in-use 1234 arena 5678 mmapped 0 free 42".
+    // One line: the bytes malloc counts as in use and what it holds from the system, e.g.
+    // "heap: in-use 1234 arena 5678 mmapped 0 free 42". glibc counts the freed blocks it keeps in
+    // each thread's own cache as in use, so the figure creeps up while those caches fill.
     static QByteArray heapStatistics();
 
 private:
