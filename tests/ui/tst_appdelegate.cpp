@@ -243,6 +243,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(watch.requested, TestSupport::scaledTimeout(5000));
             QVERIFY(paintedBeforeLoad);
             QVERIFY(!watch.requestedBeforePaint);
+            QVERIFY(!QApplication::windowIcon().isNull()); // the desktop's icon follows the frame
         }
         KeychainHelper::savePassword(QString(), service, u"default"_s);
     }
