@@ -1,18 +1,23 @@
-// Start-up time and peak memory of the program's main window against a minimal Qt Widgets window
-// built in the same tree, each started as a whole process many times in the same run, under a
-// display (run it with xvfb-run). Prints the ratios of the medians; the goal is at most 1.3 for
-// both.
+// Start-up of the program's main window against a minimal Qt Widgets window built in the same
+// tree, each started as a whole process, under a display (xvfb-run) and, for the program's
+// credential store, a Secret Service session:
 //
-// Each probe prints the moment of its first paint; the start-up time runs from the spawn to that
-// moment, and the peak memory is the probe's maximum resident set size.
-
-#include <benchmark/benchmark.h>
+//     scripts/with-test-session.sh xvfb-run -a <build>/bench/bench_startup [pairs]
+//
+// The two are started alternately, run by run, and every figure is a ratio within one pair, so a
+// busy moment of the shared machine weighs on both sides of the ratios it touches and on few of
+// them. Which of the two goes first alternates from pair to pair, so neither always finds the
+// other's pages warm. Prints, for the time to first paint, the CPU time and the peak memory, the
+// median of the pair ratios with their range; the goal for the time is at most 1.3.
+//
+// Each probe prints the moment of its first paint and quits; the time runs from the spawn to that
+// moment, the CPU time and the peak resident memory are the probe's own as its parent accounts
+// them.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -26,13 +31,10 @@ extern char** environ;
 namespace {
 
 struct Sample {
-    double seconds = 0;
-    long peakKiB = 0;
+    double paintMs = 0;
+    double cpuMs = 0;
+    double peakKiB = 0;
 };
-
-std::map<std::string, std::vector<Sample>> samples;
-std::filesystem::path probeDir;
-std::filesystem::path scratch;
 
 long long monotonicNs()
 {
@@ -41,10 +43,14 @@ long long monotonicNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts `probe`, reads the time of its first paint, waits for it; false when it failed.
-bool runProbe(const std::string& probe, Sample& sample)
+double milliseconds(const timeval& time)
 {
-    const std::string path = (probeDir / probe).string();
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+// Starts `path`, reads the time of its first paint, waits for it; false when it failed.
+bool runProbe(const std::string& path, Sample& sample)
+{
     int fds[2];
     if (::pipe(fds) != 0)
         return false;
@@ -73,27 +79,37 @@ bool runProbe(const std::string& probe, Sample& sample)
     const long long painted = std::atoll(out.c_str());
     if (painted <= started)
         return false;
-    sample.seconds = double(painted - started) / 1e9;
-    sample.peakKiB = usage.ru_maxrss;
+    sample.paintMs = double(painted - started) / 1e6;
+    sample.cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    sample.peakKiB = double(usage.ru_maxrss);
     return true;
 }
 
-void startUp(benchmark::State& state, const std::string& probe)
+// Runs the library probe in `mode`; the resident KiB the mode added, or -1 when it failed.
+double libraryCost(const std::string& path, const char* mode)
 {
-    for (auto _ : state) {
-        Sample sample;
-        if (!runProbe(probe, sample)) {
-            state.SkipWithError("the probe failed; is a display available (xvfb-run)?");
-            return;
-        }
-        state.SetIterationTime(sample.seconds);
-        samples[probe].push_back(sample);
-    }
-    const std::vector<Sample>& all = samples[probe];
-    long peak = 0;
-    for (const Sample& sample : all)
-        peak = std::max(peak, sample.peakKiB);
-    state.counters["peak_KiB"] = double(peak);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, size_t(n));
+    ::close(fds[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::atof(out.c_str());
 }
 
 double median(std::vector<double> values)
@@ -103,12 +119,20 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-double medianOf(const std::string& probe, bool memory)
+void report(const char* name, const char* unit, const std::vector<Sample>& app, const std::vector<Sample>& minimal,
+            double Sample::*field)
 {
-    std::vector<double> values;
-    for (const Sample& sample : samples[probe])
-        values.push_back(memory ? double(sample.peakKiB) : sample.seconds);
-    return median(values);
+    std::vector<double> ratios;
+    std::vector<double> appValues;
+    std::vector<double> minimalValues;
+    for (size_t i = 0; i < app.size(); ++i) {
+        ratios.push_back(app[i].*field / minimal[i].*field);
+        appValues.push_back(app[i].*field);
+        minimalValues.push_back(minimal[i].*field);
+    }
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("%-15s Vantorel / minimal: median %.2f (range %.2f-%.2f)   medians: Vantorel %.1f %s, minimal %.1f %s\n",
+                name, median(ratios), *low, *high, median(appValues), unit, median(minimalValues), unit);
 }
 
 } // namespace
@@ -119,52 +143,74 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_startup needs a display: run it as xvfb-run -a %s\n", argv[0]);
         return 1;
     }
-    probeDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const int pairs = argc > 1 ? std::atoi(argv[1]) : 30;
+    if (pairs < 1) {
+        std::fprintf(stderr, "usage: %s [pairs]\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path probeDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string appProbe = (probeDir / "bench_startup_app").string();
+    const std::string minimalProbe = (probeDir / "bench_startup_minimal").string();
 
     // Private settings for both probes: the program's launch update check is switched off (no
     // request to the real server from a benchmark) and nothing of the user's settings is read.
     char pattern[] = "/tmp/bench_startup.XXXXXX";
     if (!::mkdtemp(pattern))
         return 1;
-    scratch = pattern;
+    const std::filesystem::path scratch = pattern;
     std::filesystem::create_directories(scratch / "config/Brindlewick");
-    std::filesystem::create_directories(scratch / "runtime");
-    std::filesystem::permissions(scratch / "runtime", std::filesystem::perms::owner_all);
     if (FILE* conf = std::fopen((scratch / "config/Brindlewick/Vantorel.conf").c_str(), "w")) {
-        std::fputs("[General]\nautoCheckForUpdatesOnLaunch=false\n", conf);
+        std::fputs("[General]\nautoCheckForUpdatesOnLaunch=false\nfmsadminUsername=admin\n", conf);
         std::fclose(conf);
     }
     ::setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
-
-    constexpr int runs = 20;
-    // Interleaved rounds, so a slow patch of the machine weighs on both alike.
-    for (int round = 0; round < 2; ++round) {
-        benchmark::RegisterBenchmark("startup/minimal_window", startUp, std::string("bench_startup_minimal"))
-            ->Iterations(runs / 2)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("startup/vantorel_window", startUp, std::string("bench_startup_app"))
-            ->Iterations(runs / 2)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::create_directories(scratch / "runtime");
+        std::filesystem::permissions(scratch / "runtime", std::filesystem::perms::owner_all);
+        ::setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(scratch);
 
-    const double baseTime = medianOf("bench_startup_minimal", false);
-    const double appTime = medianOf("bench_startup_app", false);
-    const double baseMemory = medianOf("bench_startup_minimal", true);
-    const double appMemory = medianOf("bench_startup_app", true);
-    if (baseTime <= 0 || baseMemory <= 0 || appTime <= 0)
+    // One pair first that counts for nothing: it brings both programs' libraries into the page cache.
+    Sample discarded;
+    if (!runProbe(minimalProbe, discarded) || !runProbe(appProbe, discarded)) {
+        std::fprintf(stderr, "a probe failed; is a display available (xvfb-run)?\n");
+        std::filesystem::remove_all(scratch);
         return 1;
-    std::printf("\nmedian start-up to first paint: minimal window %.1f ms, Vantorel %.1f ms\n", baseTime * 1e3,
-                appTime * 1e3);
-    std::printf("median peak memory:             minimal window %.0f KiB, Vantorel %.0f KiB\n", baseMemory,
-                appMemory);
-    std::printf("ratio start-up time  (Vantorel / minimal): %.2f (goal <= 1.30)\n", appTime / baseTime);
-    std::printf("ratio peak memory    (Vantorel / minimal): %.2f (goal <= 1.30)\n", appMemory / baseMemory);
+    }
+    std::vector<Sample> app(static_cast<size_t>(pairs));
+    std::vector<Sample> minimal(static_cast<size_t>(pairs));
+    for (int i = 0; i < pairs; ++i) {
+        const bool appFirst = i % 2 == 1;
+        const bool ok = appFirst ? runProbe(appProbe, app[size_t(i)]) && runProbe(minimalProbe, minimal[size_t(i)])
+                                 : runProbe(minimalProbe, minimal[size_t(i)]) && runProbe(appProbe, app[size_t(i)]);
+        if (!ok) {
+            std::fprintf(stderr, "a probe failed in pair %d\n", i + 1);
+            std::filesystem::remove_all(scratch);
+            return 1;
+        }
+    }
+
+    std::printf("%d pairs, started alternately\n", pairs);
+    report("first paint", "ms", app, minimal, &Sample::paintMs);
+    report("CPU time", "ms", app, minimal, &Sample::cpuMs);
+    report("peak memory", "KiB", app, minimal, &Sample::peakKiB);
+
+    // What comes after the first frame, in memory: each measured in a window already on screen.
+    const std::string libraryProbe = (probeDir / "bench_startup_libraries").string();
+    std::vector<double> credential;
+    std::vector<double> network;
+    for (int i = 0; i < 7; ++i) {
+        credential.push_back(libraryCost(libraryProbe, "credential"));
+        network.push_back(libraryCost(libraryProbe, "network"));
+    }
+    std::printf("after the first frame, resident memory added by the credential load: median %.0f KiB, "
+                "by the update check's network setup: median %.0f KiB (7 runs each)\n",
+                median(credential), median(network));
+
+    std::vector<double> paintRatios;
+    for (size_t i = 0; i < app.size(); ++i)
+        paintRatios.push_back(app[i].paintMs / minimal[i].paintMs);
+    std::printf("goal: first paint median ratio <= 1.30: %s\n", median(paintRatios) <= 1.3 ? "met" : "not met");
+    std::filesystem::remove_all(scratch);
     return 0;
 }

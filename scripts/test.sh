@@ -53,6 +53,20 @@ else
     echo "package: failed (see the lintian output above)" >> "$summaries"
     status=1
 fi
+# Five minutes of the sanitizer-built program against a simulation whose clients come and go every
+# half second: fails on a leak or on threads or descriptors that keep growing after the first minute.
+soak_log=$(mktemp)
+if ! env ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    bench/soak.sh "${VANTOREL_SOAK_MINUTES:-5}" --app build-asan/src/app/vantorel --tools build-asan/tools \
+    --warmup 1 --interval 10 --check 2>&1 | tee "$soak_log"; then
+    status=1
+    echo "soak: failed" >> "$summaries"
+else
+    echo "soak: $(grep -E '^  (threads|fds|RSS)' "$soak_log" | tr -s ' ' | paste -sd ';')" >> "$summaries"
+fi
+rm -f "$soak_log"
 
 echo
 cat "$summaries"

@@ -61,6 +61,10 @@ void AppDelegate::applicationDidFinishLaunching()
     MenuRepair::insertSettingsMenuItem(m_mainMenu, this);
     MenuRepair::removeFeedbackMenuItem(m_mainMenu);
     Appearance::apply(m_appearance);
+}
+
+void AppDelegate::applicationDidShowFirstFrame()
+{
     m_updateChecker->checkForUpdatesIfEnabled();
 }
 

@@ -40,9 +40,12 @@ public:
     void setMainMenu(QMenuBar* mainMenu);
     QMenuBar* mainMenu() const { return m_mainMenu; }
 
-    // Once launching has finished: repairs the menus, applies the appearance, and starts the
-    // silent update check.
+    // Once launching has finished, before the first frame: repairs the menus and applies the
+    // appearance.
     void applicationDidFinishLaunching();
+    // Once the main window has been drawn: starts the silent update check, so that neither the
+    // network nor anything else the first frame does not show delays it.
+    void applicationDidShowFirstFrame();
     // After every pass of the event loop: hooks the menus and repairs them.
     void applicationDidUpdate();
     // Closing the main window quits the program.

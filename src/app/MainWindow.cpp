@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,16 @@ MainWindow::MainWindow(AppDelegate& appDelegate, QWidget* parent)
     // The window is exactly as large as its content: it cannot be resized by hand.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildMenus();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // The window paints before its children: the frame is complete once this pass has ended.
+    QTimer::singleShot(0, this, &MainWindow::firstFramePainted);
 }
 
 void MainWindow::buildMenus()

@@ -16,8 +16,13 @@ public:
 
     ContentView* contentView() const { return m_content; }
 
+Q_SIGNALS:
+    // Once, when the window has been drawn for the first time.
+    void firstFramePainted();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenus();
@@ -25,4 +30,5 @@ private:
     AppDelegate& m_appDelegate;
     ContentView* m_content;
     QAction* m_quit = nullptr;
+    bool m_painted = false;
 };

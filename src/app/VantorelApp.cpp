@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
+#include "ProcessSignals.h"
 #include "SaveUpdatePicker.h"
 #include "ServerController.h"
 #include "UpdateChecker.h"
@@ -25,7 +26,6 @@ void VantorelApp::configure(QApplication& app)
 #ifndef Q_OS_MACOS
     QApplication::setStyle(u"Fusion"_s);
 #endif
-    QApplication::setWindowIcon(AppIcon::icon());
     // A tool that hangs must not keep the program alive after its window has gone.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ProcessRunner::terminateAll(); });
 }
@@ -56,6 +56,13 @@ void VantorelApp::launch()
 {
     m_window = std::make_unique<MainWindow>(*m_appDelegate);
     m_appDelegate->setMainMenu(m_window->menuBar());
+    // The desktop's icon is drawn at every size it may show, which the window's content does not
+    // need: it follows the first frame, as does the credential store, read by the first status
+    // check that the window starts once drawn.
+    QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(),
+                     [] { QApplication::setWindowIcon(AppIcon::icon()); });
+    QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(),
+                     &AppDelegate::applicationDidShowFirstFrame);
     m_window->show();
     m_appDelegate->applicationDidFinishLaunching();
 }
@@ -80,6 +87,7 @@ int VantorelApp::main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configure(app);
+    ProcessSignals processSignals;
     VantorelApp vantorel;
     vantorel.launch();
     const int status = QApplication::exec();

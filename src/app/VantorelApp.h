@@ -26,7 +26,8 @@ public:
     AppDelegate& appDelegate() const { return *m_appDelegate; }
     MainWindow* mainWindow() const { return m_window.get(); }
 
-    // Shows the main window, then lets the delegate finish launching.
+    // Shows the main window, then lets the delegate finish launching; what the first frame does
+    // not need waits until it has been drawn.
     void launch();
 
     // The whole program: configure, launch, run until the main window closes.

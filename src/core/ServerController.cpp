@@ -29,9 +29,6 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
         m_log = CommandLine::notFoundMessage(m_fmsadminPath);
         m_logStatus = LogStatus::error;
     }
-
-    // The answer comes later; until then the password is "" and work that needs it waits.
-    loadPassword();
 }
 
 ServerController::~ServerController() = default;

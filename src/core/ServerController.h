@@ -135,6 +135,8 @@ public:
     static constexpr std::chrono::milliseconds processCheckTimeout{2000};
 
     // Status and the Database Server.
+    // Checks the status (asking the credential store for the password the first time), then every
+    // 5 seconds. Nothing touches the store before, so a window shows before anything waits on it.
     void startAutoRefresh();
     void stopAutoRefresh();
     void refreshStatus();
@@ -206,8 +208,8 @@ private:
     QString passwordAccount() const;
     void syncSettings();
 
-    // The password from the store: read at construction, and again on each refresh until the store
-    // has answered with it or the user has assigned one.
+    // The password from the store: read at the first status check, and again on each refresh until
+    // the store has answered with it or the user has assigned one.
     void loadPassword();
     void handlePasswordLoaded(const std::optional<QString>& password); // none: the store could not be read
     void startNextPasswordSave();

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "ContentView.h"
+#include "KeychainHelper.h"
 #include "MainWindow.h"
 #include "NamedColors.h"
 #include "ServerController.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +50,27 @@ QStringList titles(const QMenu* menu)
         result << (action->isSeparator() ? u"-"_s : action->text());
     return result;
 }
+
+// Notes whether a watched widget has been painted, and whether a network manager it watches was
+// asked for a request (its reply is created as its child) before that.
+class LaunchWatch : public QObject {
+public:
+    bool painted = false;
+    bool requested = false;
+    bool requestedBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager*>(watched)) {
+            requested = true;
+            requestedBeforePaint = requestedBeforePaint || !painted;
+        }
+        return false;
+    }
+};
 
 void passEventLoop()
 {
@@ -253,6 +276,41 @@ private Q_SLOTS:
         VantorelApp app(std::make_unique<AppDelegate>(tools, connection));
         app.launch();
         QCOMPARE(app.mainWindow()->windowTitle(), u"Vantorel (simulated server)"_s);
+    }
+
+    void theFirstFrameWaitsForNeitherTheCredentialStoreNorTheNetwork()
+    {
+        if (!TestSupport::secretServiceAvailable()) {
+            if (TestSupport::keyringRequired())
+                QFAIL("no Secret Service on the session bus; CI must start one");
+            QSKIP("no Secret Service on the session bus");
+        }
+        UiStandIns standIns;
+        const QString service = standIns.platform().credentialService;
+        QVERIFY(TestSupport::storePassword(u"stored-pw"_s, service, u"default"_s));
+        QSettings().setValue(u"autoCheckForUpdatesOnLaunch"_s, true);
+        {
+            VantorelApp app(standIns.makeDelegate());
+            ServerController& controller = app.appDelegate().controller();
+            LaunchWatch watch;
+            auto* network = app.appDelegate().updateChecker().findChild<QNetworkAccessManager*>();
+            QVERIFY(network);
+            network->installEventFilter(&watch);
+            app.launch();
+            app.mainWindow()->contentView()->installEventFilter(&watch);
+            bool paintedBeforeLoad = false;
+            connect(&controller, &ServerController::passwordChanged, &watch,
+                    [&] { paintedBeforeLoad = watch.painted; });
+            QCOMPARE(controller.password(), QString());
+            QVERIFY(!watch.requested);
+
+            QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"stored-pw"_s, TestSupport::scaledTimeout(5000));
+            QTRY_VERIFY_WITH_TIMEOUT(watch.requested, TestSupport::scaledTimeout(5000));
+            QVERIFY(paintedBeforeLoad);
+            QVERIFY(!watch.requestedBeforePaint);
+            QVERIFY(!QApplication::windowIcon().isNull()); // the desktop's icon follows the frame
+        }
+        TestSupport::storePassword(QString(), service, u"default"_s);
     }
 
     void downloadsAskWhereToSave()
