@@ -54,7 +54,13 @@ int main(int argc, char* argv[])
     const long before = residentKiB();
 
     if (std::strcmp(argv[1], "credential") == 0) {
-        KeychainHelper::loadPassword(QStringLiteral("com.brindlewick.vantorel.bench"), QStringLiteral("default"));
+        bool answered = false;
+        KeychainHelper::loadPassword(QStringLiteral("com.brindlewick.vantorel.bench"), QStringLiteral("default"),
+                                     &window, [&answered](const KeychainHelper::ReadResult&) { answered = true; });
+        QElapsedTimer timer;
+        timer.start();
+        while (!answered && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     } else {
         // A real check's whole path on this machine, up to a refused connection: nothing listens here.
         UpdateConnection connection = UpdateConnection::forThisRelease();

@@ -38,5 +38,4 @@ private:
     std::optional<LogStatus> m_shownStatus;
     bool m_logChanged = true;
     bool m_ticking = false;
-    bool m_logChanged = true;
 };
