@@ -217,10 +217,14 @@ private Q_SLOTS:
             QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"päss-default"_s);
             QVERIFY(!controller.passwordStoreFailed());
         }
-        // The next start loads the password of the stored user name, as soon as the store answers.
+        // The next start loads the password of the stored user name at its first status check, not
+        // while the window is still being built, and uses it as soon as the store answers.
         {
             ServerController next(tools.platform());
             QCOMPARE(next.password(), QString());
+            QTest::qWait(200);
+            QCOMPARE(next.password(), QString());
+            next.refreshStatus();
             QTRY_COMPARE_WITH_TIMEOUT(next.password(), u"päss-admin"_s, TestSupport::scaledTimeout(10000));
             QVERIFY(next.isPasswordKnown());
         }
