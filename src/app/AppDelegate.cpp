@@ -4,6 +4,7 @@
 #include "Appearance.h"
 #include "MenuRepair.h"
 #include "ServerController.h"
+#include "TrayPreferences.h"
 #include "UpdateChecker.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +21,7 @@ AppDelegate::AppDelegate(PlatformTools tools, UpdateConnection connection, QObje
     : MenuDelegate(parent)
     , m_controller(new ServerController(std::move(tools), this))
     , m_updateChecker(new UpdateChecker(std::move(connection), this))
+    , m_trayPreferences(new TrayPreferences(this))
 {
     const QVariant stored = QSettings().value(QLatin1StringView(appearanceKey));
     if (stored.typeId() == QMetaType::QString)

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ServerController;
+class TrayPreferences;
 class UpdateChecker;
 
 // The application delegate: owns the one ServerController and the one UpdateChecker for the life
@@ -28,6 +29,7 @@ public:
 
     ServerController& controller() const { return *m_controller; }
     UpdateChecker& updateChecker() const { return *m_updateChecker; }
+    TrayPreferences& trayPreferences() const { return *m_trayPreferences; }
 
     AppAppearance appearance() const { return m_appearance; }
     // Stores the raw value under "appAppearance" and applies the appearance at once.
@@ -59,6 +61,7 @@ Q_SIGNALS:
 private:
     ServerController* m_controller;
     UpdateChecker* m_updateChecker;
+    TrayPreferences* m_trayPreferences;
     AppAppearance m_appearance = AppAppearance::system;
     QPointer<QMenuBar> m_mainMenu;
     QPointer<AboutPanel> m_aboutPanel;

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ProcessRunner.h"
 #include "SaveUpdatePicker.h"
+#include "TrayIntegration.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
 
 VantorelApp::~VantorelApp()
 {
+    m_tray.reset();
     m_window.reset();
 }
 
@@ -52,6 +54,7 @@ void VantorelApp::launch()
 {
     m_window = std::make_unique<MainWindow>(*m_appDelegate);
     m_appDelegate->setMainMenu(m_window->menuBar());
+    m_tray = std::make_unique<TrayIntegration>(*m_appDelegate, *m_window);
     m_window->show();
     m_appDelegate->applicationDidFinishLaunching();
 }

@@ -5,6 +5,7 @@
 class AppDelegate;
 class MainWindow;
 class QApplication;
+class TrayIntegration;
 
 // The application: creates the one AppDelegate (and with it the controller and the update
 // checker), builds the main window with its menus, and finishes launching.
@@ -24,6 +25,7 @@ public:
 
     AppDelegate& appDelegate() const { return *m_appDelegate; }
     MainWindow* mainWindow() const { return m_window.get(); }
+    TrayIntegration* trayIntegration() const { return m_tray.get(); }
 
     // Shows the main window, then lets the delegate finish launching.
     void launch();
@@ -34,4 +36,5 @@ public:
 private:
     std::unique_ptr<AppDelegate> m_appDelegate;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TrayIntegration> m_tray;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnCommand.h"
 #include "PlatformTools.h"
 #include "ServerProcess.h"
 #include "ServerStatus.h"
@@ -141,6 +142,11 @@ Q_SIGNALS:
     void passwordChanged();
     void forceDisconnectChanged();
     void disconnectMessageChanged();
+
+    // This program's own Database Server and service commands, as each starts and ends (the end
+    // before the status check that follows it).
+    void ownCommandStarted(OwnCommand command);
+    void ownCommandFinished(OwnCommand command, int exitCode, const QString& output);
 
 private:
     // Assigns a published property and notifies, whether or not the value changed.

@@ -22,6 +22,7 @@ void ServerController::runLaunchctl(const QString& action)
         return;
     publish(m_isBusy, true, &ServerController::isBusyChanged);
     setLog(u"Running: "_s + m_tools.serviceCommand(action) + u" ...\n"_s, LogStatus::neutral);
+    Q_EMIT ownCommandStarted(ownServiceCommand(action));
 
     const PlatformTools tools = m_tools;
     BackgroundTask::run(
@@ -46,5 +47,6 @@ void ServerController::handleServiceCommandResult(const QString& output, int cod
     if (output == u"Cancelled."_s)
         colour = LogStatus::neutral;
     setLog(CommandLine::resultEntry(m_tools.serviceCommand(action), output, code), colour);
+    Q_EMIT ownCommandFinished(ownServiceCommand(action), code, output);
     refreshStatus();
 }

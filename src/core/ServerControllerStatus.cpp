@@ -87,6 +87,7 @@ void ServerController::run(const QString& verb, const QStringList& extraArgs)
     }
     publish(m_isBusy, true, &ServerController::isBusyChanged);
     setLog(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, LogStatus::neutral);
+    Q_EMIT ownCommandStarted(ownServerCommand(verb));
 
     const QStringList args = QStringList{verb, u"SERVER"_s, u"-y"_s} + authArguments() + extraArgs;
     const QString path = m_fmsadminPath;
@@ -100,5 +101,6 @@ void ServerController::handleCommandResult(const QString& output, int code, cons
     publish(m_isBusy, false, &ServerController::isBusyChanged);
     const QString echo = u"fmsadmin "_s + CommandLine::redactPassword(args).join(u' ');
     setLog(CommandLine::resultEntry(echo, output, code), code == 0 ? LogStatus::success : LogStatus::error);
+    Q_EMIT ownCommandFinished(ownServerCommand(args.value(0)), code, output);
     refreshStatus();
 }

@@ -1,5 +1,6 @@
 #include "SettingsView.h"
 
+#include "AppDelegate.h"
 #include "NamedColors.h"
 #include "SettingsGeneralTab.h"
 #include "SettingsOptionsTab.h"
@@ -45,7 +46,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     m_tabs->setDocumentMode(false);
     m_tabs->addTab(new SettingsGeneralTab(appDelegate, updateChecker, m_tabs), u"General"_s);
     m_tabs->addTab(m_serverTab, u"Server"_s);
-    m_tabs->addTab(new SettingsOptionsTab(controller, m_tabs), u"Options"_s);
+    m_tabs->addTab(new SettingsOptionsTab(controller, appDelegate.trayPreferences(), m_tabs), u"Options"_s);
     m_tabs->setCurrentIndex(0);
     renderTabSymbols();
     auto* tabArea = new QVBoxLayout;
