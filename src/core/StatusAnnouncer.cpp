@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -48,25 +49,22 @@ std::optional<QString> announcementTitle(ServerStatus from, ServerStatus to)
 
 void StatusAnnouncer::commandStarted(OwnCommand command, const QDateTime&)
 {
-    m_commands[command] = std::nullopt;
+    m_latest = Latest{command, std::nullopt};
 }
 
 void StatusAnnouncer::commandFinished(OwnCommand command, const QDateTime& at)
 {
-    m_commands[command] = at;
+    m_latest = Latest{command, at};
 }
 
 bool StatusAnnouncer::explainedByOwnCommand(ServerStatus status, const QDateTime& at) const
 {
-    for (const OwnCommand command : causesOf(status)) {
-        const auto found = m_commands.find(command);
-        if (found == m_commands.end())
-            continue;
-        const std::optional<QDateTime>& ended = found->second;
-        if (!ended || ended->secsTo(at) <= ownCommandGraceSeconds)
-            return true;
-    }
-    return false;
+    if (!m_latest)
+        return false;
+    const std::vector<OwnCommand> causes = causesOf(status);
+    if (std::find(causes.begin(), causes.end(), m_latest->command) == causes.end())
+        return false;
+    return !m_latest->ended || m_latest->ended->secsTo(at) <= ownCommandGraceSeconds;
 }
 
 std::optional<QString> StatusAnnouncer::statusChecked(ServerStatus status, const QDateTime& at)

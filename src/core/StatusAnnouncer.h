@@ -7,12 +7,12 @@
 #include <QLocale>
 #include <QString>
 
-#include <map>
 #include <optional>
 
 // Decides which status changes are news to the user. A change is news when it is not the first
-// check after start and no command of this program that could have caused it is running or ended
-// within the last few seconds: what the user did themselves needs no announcement.
+// check after start and the program's latest command could not have caused it: that command is
+// still running or ended within the last few seconds, and it leads to the status found. What the
+// user did themselves needs no announcement; a command followed by another explains nothing more.
 class StatusAnnouncer {
 public:
     // How long after the program's own command a matching change is still taken as its doing.
@@ -29,9 +29,13 @@ public:
 private:
     bool explainedByOwnCommand(ServerStatus status, const QDateTime& at) const;
 
+    struct Latest {
+        OwnCommand command;
+        std::optional<QDateTime> ended; // none while it runs
+    };
+
     std::optional<ServerStatus> m_last;
-    // Per command: still running (no end), or when it ended.
-    std::map<OwnCommand, std::optional<QDateTime>> m_commands;
+    std::optional<Latest> m_latest;
 };
 
 // "<command title>: done." after a success, else "<command title>: " and the first line of the
