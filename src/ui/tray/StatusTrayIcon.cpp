@@ -49,7 +49,7 @@ StatusTrayIcon::StatusTrayIcon(ServerController& controller, QString serverName,
     });
     // The menu is a widget, so it hears of every change of the application's palette.
     m_menu->installEventFilter(this);
-    connect(&m_controller, &ServerController::changed, this, &StatusTrayIcon::render);
+    connect(&m_controller, &ServerController::changed, this, &StatusTrayIcon::scheduleRender);
     redrawIcon(true);
     render();
 }
@@ -76,13 +76,25 @@ QAction* StatusTrayIcon::addCommand(ServerCommand command, const QString& text, 
 
 bool StatusTrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_menu && event->type() == QEvent::PaletteChange)
+    if (watched == m_menu && event->type() == QEvent::PaletteChange) {
+        m_pictures.clear();
         redrawIcon(true);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void StatusTrayIcon::scheduleRender()
+{
+    // A check publishes a dozen properties one after another: the tray shows the lot once.
+    if (m_renderPending)
+        return;
+    m_renderPending = true;
+    QMetaObject::invokeMethod(this, &StatusTrayIcon::render, Qt::QueuedConnection);
 }
 
 void StatusTrayIcon::render()
 {
+    m_renderPending = false;
     const ServerStatus status = m_controller.status();
     const QString label = statusLabel(status);
     const CommandContext context{status, m_controller.lastChecked().isValid(), m_controller.isBusy(),
@@ -109,5 +121,8 @@ void StatusTrayIcon::redrawIcon(bool force)
     if (!force && m_drawnDot == dot.rgba())
         return;
     m_drawnDot = dot.rgba();
-    m_tray->setIcon(TrayIconDrawing::withDot(AppIcon::icon(), dot, palette));
+    auto picture = m_pictures.find(dot.rgba());
+    if (picture == m_pictures.end())
+        picture = m_pictures.insert(dot.rgba(), TrayIconDrawing::withDot(AppIcon::icon(), dot, palette));
+    m_tray->setIcon(*picture);
 }

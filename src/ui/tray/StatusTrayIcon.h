@@ -2,6 +2,8 @@
 
 #include "CommandEnabling.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     QAction* addCommand(ServerCommand command, const QString& text, const QString& name);
+    void scheduleRender();
     void render();
     void redrawIcon(bool force);
 
@@ -53,6 +56,10 @@ private:
     QAction* m_restart = nullptr;
     // What is on show, so that the controller's many notifications per check redraw nothing
     // that has not changed.
+    bool m_renderPending = false;
     std::optional<unsigned> m_drawnDot;
     QString m_toolTip;
+    // The pictures drawn for the palette in use, by dot colour: a server that goes back and forth
+    // draws each once.
+    QHash<unsigned, QIcon> m_pictures;
 };

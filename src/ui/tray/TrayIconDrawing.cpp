@@ -11,7 +11,8 @@ QIcon TrayIconDrawing::withDot(const QIcon& base, const QColor& dot, const QPale
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        base.paint(&painter, QRect(0, 0, size, size));
+        // The icon's own pixmap, which it keeps, rather than a fresh drawing of the SVG.
+        painter.drawPixmap(0, 0, base.pixmap(QSize(size, size)));
         // Large enough to read at 16 pixels, small enough to leave the icon recognisable.
         const qreal diameter = size * 0.45;
         const qreal ring = qMax(1.0, size / 16.0);
