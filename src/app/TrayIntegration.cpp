@@ -10,8 +10,8 @@
 #include "StatusTrayIcon.h"
 #include "TrayPreferences.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QSystemTrayIcon>
 
 TrayIntegration::TrayIntegration(AppDelegate& appDelegate, MainWindow& window, QObject* parent)
@@ -60,6 +60,8 @@ bool TrayIntegration::windowAway() const
 
 bool TrayIntegration::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &m_window && event->type() == QEvent::Show)
+        QApplication::setQuitOnLastWindowClosed(m_appDelegate.applicationShouldTerminateAfterLastWindowClosed());
     if (watched != &m_window || event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);
     if (!m_trayIcon || !m_trayIcon->trayIcon()->isVisible() || !m_appDelegate.trayPreferences().keepRunningInTray())
@@ -68,6 +70,8 @@ bool TrayIntegration::eventFilter(QObject* watched, QEvent* event)
     ServerController& controller = m_appDelegate.controller();
     // Hiding the window stops its refresh; in the tray the status is still watched.
     const bool refreshing = controller.hasRefreshTimer();
+    // While the window is in the tray, closing another window (the About panel) must not quit.
+    QApplication::setQuitOnLastWindowClosed(false);
     m_window.hide();
     if (refreshing)
         controller.startAutoRefresh();

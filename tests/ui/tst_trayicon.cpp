@@ -488,8 +488,17 @@ private Q_SLOTS:
         QVERIFY(!window().close());
         QVERIFY(!window().isVisible());
         QVERIFY(controller().hasRefreshTimer());
+        // Closing the About panel meanwhile must not end the program.
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
         QSignalSpy checks(&controller(), &ServerController::lastCheckedChanged);
         QTRY_VERIFY_WITH_TIMEOUT(!checks.isEmpty(), settle());
+
+        // Activating the icon brings the window back.
+        const QDBusMessage activated =
+            callItem(u"/StatusNotifierItem"_s, u"org.kde.StatusNotifierItem"_s, u"Activate"_s, {0, 0});
+        QCOMPARE(activated.type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY_WITH_TIMEOUT(window().isVisible(), settle());
+        QVERIFY(QApplication::quitOnLastWindowClosed());
 
         preferences.setKeepRunningInTray(false);
         preferences.setNotifyStatusChanges(true);
