@@ -57,6 +57,12 @@ void StatusAnnouncer::commandFinished(OwnCommand command, const QDateTime& at)
     m_latest = Latest{command, at};
 }
 
+void StatusAnnouncer::noCommandRunning(const QDateTime& at)
+{
+    if (m_latest && !m_latest->ended)
+        m_latest->ended = at;
+}
+
 bool StatusAnnouncer::explainedByOwnCommand(ServerStatus status, const QDateTime& at) const
 {
     if (!m_latest)

@@ -20,6 +20,8 @@ public:
 
     void commandStarted(OwnCommand command, const QDateTime& at);
     void commandFinished(OwnCommand command, const QDateTime& at);
+    // No command runs any more, however the last one ended (a cancelled one reports no end).
+    void noCommandRunning(const QDateTime& at);
 
     // The title of the announcement for a check that found `status` at `at`, if any:
     // "FileMaker Server stopped", "The FileMaker Server service is offline" or

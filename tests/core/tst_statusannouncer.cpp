@@ -104,6 +104,18 @@ private Q_SLOTS:
                  std::optional<QString>(u"FileMaker Server stopped"_s));
     }
 
+    void aCommandThatNeverReportsItsEndStopsExplainingOnceNothingRuns()
+    {
+        StatusAnnouncer announcer;
+        announcer.statusChecked(ServerStatus::running, t0);
+        announcer.commandStarted(OwnCommand::stopServer, t0);
+        announcer.noCommandRunning(t0.addSecs(30));
+        QCOMPARE(announcer.statusChecked(ServerStatus::stopped, t0.addSecs(35)), std::nullopt);
+        announcer.statusChecked(ServerStatus::running, t0.addSecs(40));
+        QCOMPARE(announcer.statusChecked(ServerStatus::stopped, t0.addSecs(45)),
+                 std::optional<QString>(u"FileMaker Server stopped"_s));
+    }
+
     void outcomeTexts_data()
     {
         QTest::addColumn<OwnCommand>("command");
