@@ -18,6 +18,8 @@
 #include "UiStandIns.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,19 @@ struct WithTray : Watched {
     ChangeNotifications notifications{controller, preferences, u"vm"_s, *notifier, [] { return true; }};
 };
 
+// The desktop's notification service, answering from a thread of its own as a daemon would from
+// its own process, so that its work is not counted as the program's.
+class NotificationService : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public Q_SLOTS:
+    uint Notify(const QString&, uint, const QString&, const QString&, const QString&, const QStringList&,
+                const QVariantMap&, int)
+    {
+        return 1;
+    }
+};
+
 Watched* plain = nullptr;
 WithTray* withTray = nullptr;
 
@@ -97,6 +112,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir settings;
     useTestApplicationSettings(settings);
+    QThread serviceThread;
+    auto* service = new NotificationService;
+    service->moveToThread(&serviceThread);
+    QObject::connect(&serviceThread, &QThread::finished, service, &QObject::deleteLater);
+    serviceThread.start();
+    QMetaObject::invokeMethod(
+        service,
+        [service] {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"notifications"_s);
+            bus.registerObject(u"/org/freedesktop/Notifications"_s, service, QDBusConnection::ExportAllSlots);
+            bus.registerService(u"org.freedesktop.Notifications"_s);
+        },
+        Qt::BlockingQueuedConnection);
     Watched plainWatched;
     WithTray trayWatched;
     plain = &plainWatched;
@@ -133,5 +161,10 @@ int main(int argc, char** argv)
         std::printf("  %-26s %7.3f ms  %5.2fx\n", row[1], with, with / without);
         std::printf("  %-26s %7.3f ms  %5.2fx  (two equal runs: the noise)\n", row[2], again, again / without);
     }
+    QDBusConnection::disconnectFromBus(u"notifications"_s);
+    serviceThread.quit();
+    serviceThread.wait();
     return 0;
 }
+
+#include "bench_tray.moc"
