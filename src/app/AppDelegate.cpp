@@ -6,6 +6,7 @@
 #include "MenuRepair.h"
 #include "ServerController.h"
 #include "SettingsKeys.h"
+#include "TrayPreferences.h"
 #include "UpdateChecker.h"
 
 #include <QAbstractEventDispatcher>
@@ -23,6 +24,7 @@ AppDelegate::AppDelegate(PlatformTools tools, UpdateConnection connection, QObje
     , m_controller(new ServerController(std::move(tools), this))
     , m_updateChecker(new UpdateChecker(std::move(connection), this))
     , m_shell(new DelegateShell(*this))
+    , m_trayPreferences(new TrayPreferences(this))
 {
     const QVariant stored = QSettings().value(QLatin1StringView(appearanceKey));
     if (stored.typeId() == QMetaType::QString)

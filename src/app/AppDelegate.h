@@ -11,6 +11,7 @@
 
 class ApplicationShell;
 class ServerController;
+class TrayPreferences;
 class UpdateChecker;
 
 // The application delegate: owns the one ServerController and the one UpdateChecker for the life
@@ -31,6 +32,7 @@ public:
     UpdateChecker& updateChecker() const { return *m_updateChecker; }
     // What the windows may ask of this delegate.
     ApplicationShell& shell() const { return *m_shell; }
+    TrayPreferences& trayPreferences() const { return *m_trayPreferences; }
 
     AppAppearance appearance() const { return m_appearance; }
     // Stores the raw value under "appAppearance" and applies the appearance at once.
@@ -66,6 +68,7 @@ private:
     ServerController* m_controller;
     UpdateChecker* m_updateChecker;
     ApplicationShell* m_shell;
+    TrayPreferences* m_trayPreferences;
     AppAppearance m_appearance = AppAppearance::system;
     QPointer<QMenuBar> m_mainMenu;
     QPointer<AboutPanel> m_aboutPanel;

@@ -19,6 +19,11 @@ void DelegateShell::setAppearance(AppAppearance value)
     m_delegate.setAppearance(value);
 }
 
+TrayPreferences& DelegateShell::trayPreferences()
+{
+    return m_delegate.trayPreferences();
+}
+
 void DelegateShell::showAbout()
 {
     m_delegate.showAbout();

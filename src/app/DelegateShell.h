@@ -14,6 +14,7 @@ public:
 
     AppAppearance appearance() const override;
     void setAppearance(AppAppearance value) override;
+    TrayPreferences& trayPreferences() override;
     void showAbout() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "ProcessSignals.h"
 #include "SaveUpdatePicker.h"
 #include "ServerController.h"
+#include "TrayIntegration.h"
 #include "UpdateChecker.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
 
 VantorelApp::~VantorelApp()
 {
+    m_tray.reset();
     m_window.reset();
 }
 
@@ -63,6 +65,7 @@ void VantorelApp::launch()
                      [] { QApplication::setWindowIcon(AppIcon::icon()); });
     QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(),
                      &AppDelegate::applicationDidShowFirstFrame);
+    m_tray = std::make_unique<TrayIntegration>(*m_appDelegate, *m_window);
     m_window->show();
     m_appDelegate->applicationDidFinishLaunching();
 }

@@ -6,6 +6,7 @@ class AppDelegate;
 class MainWindow;
 class QApplication;
 class ServerController;
+class TrayIntegration;
 
 // The application: creates the one AppDelegate (and with it the controller and the update
 // checker), builds the main window with its menus, and finishes launching.
@@ -25,6 +26,7 @@ public:
 
     AppDelegate& appDelegate() const { return *m_appDelegate; }
     MainWindow* mainWindow() const { return m_window.get(); }
+    TrayIntegration* trayIntegration() const { return m_tray.get(); }
 
     // Shows the main window, then lets the delegate finish launching; what the first frame does
     // not need waits until it has been drawn.
@@ -40,4 +42,5 @@ public:
 private:
     std::unique_ptr<AppDelegate> m_appDelegate;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TrayIntegration> m_tray;
 };

@@ -10,5 +10,7 @@ inline constexpr char forceDisconnect[] = "forceDisconnect";
 inline constexpr char disconnectMessage[] = "disconnectMessage";
 inline constexpr char appAppearance[] = "appAppearance";
 inline constexpr char autoCheckForUpdatesOnLaunch[] = "autoCheckForUpdatesOnLaunch";
+inline constexpr char keepRunningInTray[] = "keepRunningInTray";
+inline constexpr char notifyStatusChanges[] = "notifyStatusChanges";
 
 } // namespace SettingsKeys

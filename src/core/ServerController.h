@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FmsadminCommands.h"
+#include "OwnCommand.h"
 #include "PlatformTools.h"
 #include "ProcessRunner.h"
 #include "ServerProcess.h"
@@ -134,6 +135,11 @@ public:
     // How long one process check may hold the GUI thread.
     static constexpr std::chrono::milliseconds processCheckTimeout{2000};
 
+    // Asks the credential store for the password unless it is known or a read is under way. The
+    // first status check calls it, and each refresh after until the store has answered with it or
+    // the user has assigned one; the answer comes later.
+    void loadPassword();
+
     // Status and the Database Server.
     // Checks the status (asking the credential store for the password the first time), then every
     // 5 seconds. Nothing touches the store before, so a window shows before anything waits on it.
@@ -191,6 +197,10 @@ Q_SIGNALS:
     void settingsWriteFailedChanged();
     // The credential store has answered one save; isSavingPassword() tells whether more follow.
     void passwordSaveFinished();
+    // This program's own Database Server and service commands, as each starts and ends (the end
+    // before the status check that follows it).
+    void ownCommandStarted(OwnCommand command);
+    void ownCommandFinished(OwnCommand command, int exitCode, const QString& output);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -208,9 +218,6 @@ private:
     QString passwordAccount() const;
     void syncSettings();
 
-    // The password from the store: read at the first status check, and again on each refresh until
-    // the store has answered with it or the user has assigned one.
-    void loadPassword();
     void handlePasswordLoaded(const std::optional<QString>& password); // none: the store could not be read
     void startNextPasswordSave();
     // Whether work that passes the credentials may run now: it may when no user name is set or the
@@ -222,7 +229,7 @@ private:
 
     std::optional<bool> processRunning(const QString& name) const;
     void run(const QString& verb, bool force);
-    void handleCommandResult(const CommandResult& result, const QString& echo);
+    void handleCommandResult(const CommandResult& result, const QString& verb, const QString& echo);
 
     // The busy state of a Database Server or service command: `echo` is what its result entry
     // and a cancel will name it by. Returns the control that ends it and the serial its result

@@ -22,6 +22,7 @@ void ServerController::runLaunchctl(const QString& action)
         return;
     const QString echo = m_tools.serviceCommand(action);
     const auto [control, serial] = beginCommand(u"Running: "_s + echo + u" ...\n"_s, echo);
+    Q_EMIT ownCommandStarted(ownServiceCommand(action));
 
     const PlatformTools tools = m_tools;
     BackgroundTask::run(
@@ -47,5 +48,6 @@ void ServerController::handleServiceCommandResult(const CommandResult& result, c
     if (result.output == u"Cancelled."_s)
         colour = LogStatus::neutral;
     setLog(CommandLine::resultEntry(m_tools.serviceCommand(action), result), colour);
+    Q_EMIT ownCommandFinished(ownServiceCommand(action), result.exitCode, result.output);
     refreshStatus();
 }

@@ -118,17 +118,19 @@ void ServerController::run(const QString& verb, bool force)
     const FmsadminCommand command = FmsadminCommands::server(verb, force, credentials());
     const QString echo = command.echo();
     const auto [control, serial] = beginCommand(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, echo);
+    Q_EMIT ownCommandStarted(ownServerCommand(verb));
 
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, echo, serial](const CommandResult& result) {
+    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, verb, echo, serial](const CommandResult& result) {
         if (endCommand(serial))
-            handleCommandResult(result, echo);
+            handleCommandResult(result, verb, echo);
     });
 }
 
-void ServerController::handleCommandResult(const CommandResult& result, const QString& echo)
+void ServerController::handleCommandResult(const CommandResult& result, const QString& verb, const QString& echo)
 {
     setLog(CommandLine::resultEntry(echo, result), result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+    Q_EMIT ownCommandFinished(ownServerCommand(verb), result.exitCode, result.output);
     refreshStatus();
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
         QVERIFY(PrivateKeyring::lock());
 
         ServerController controller(m_tools->platform());
+        controller.loadPassword(); // as the first status check does
         QTRY_VERIFY_WITH_TIMEOUT(controller.passwordStoreFailed(), TestSupport::scaledTimeout(10000));
         QCOMPARE(controller.password(), QString());
         QVERIFY(!controller.isPasswordKnown());
@@ -95,7 +96,8 @@ private Q_SLOTS:
     {
         QVERIFY(TestSupport::storePassword(u"stored"_s, service(), u"default"_s));
         ServerController controller(m_tools->platform());
-        // Typed before the store has answered the read that construction started.
+        controller.loadPassword(); // as the first status check does
+        // Typed before the store has answered the read that the first status check started.
         controller.setPassword(u"typed"_s);
         controller.savePasswordNow();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void savesAfterThePauseInOrderTheLastValueWinning()
     {
         ServerController controller(m_tools->platform());
+        controller.loadPassword(); // as the first status check does
         QTRY_VERIFY_WITH_TIMEOUT(controller.isPasswordKnown(), TestSupport::scaledTimeout(10000));
         for (const QString& typed : {u"a"_s, u"ab"_s, u"abc"_s})
             controller.setPassword(typed);
@@ -123,6 +126,7 @@ private Q_SLOTS:
     {
         QVERIFY(PrivateKeyring::lock());
         ServerController controller(m_tools->platform());
+        controller.loadPassword(); // as the first status check does
         controller.setPassword(u"abc"_s);
         controller.savePasswordNow();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isSavingPassword(), TestSupport::scaledTimeout(10000));

@@ -30,6 +30,7 @@ void ControllerTestCase::init()
     QSettings().clear();
     m_tools = std::make_unique<StandInTools>();
     m_controller = std::make_unique<ServerController>(m_tools->platform());
+    m_controller->loadPassword();
     // Tests start from the store's answer, as a user does a moment after start; without a Secret
     // Service there is none, and only what needs the password waits.
     (void)QTest::qWaitFor([this] { return m_controller->isPasswordKnown() || m_controller->passwordStoreFailed(); },

@@ -37,6 +37,8 @@ public:
     static constexpr int contentWidth = 440;
 
     ActionButton* commandButton(ServerCommand command) const;
+    // What a click on the command's button does: run it, or ask first.
+    void runCommand(ServerCommand command);
     std::optional<PendingAction> confirmAction() const { return m_confirmAction; }
     // The confirmation alert while one is shown.
     QMessageBox* confirmationAlert() const;
@@ -69,7 +71,6 @@ private:
     QWidget* buildServiceCard();
     ActionButton* addCommand(ServerCommand command, const QString& title, const QString& accessibleName,
                              const QString& symbol, NamedColor color, QWidget* parent);
-    void runCommand(ServerCommand command);
     void confirm(PendingAction action);
     void render();
 

@@ -4,8 +4,10 @@
 
 #include <QObject>
 
-// What the windows ask of the application around them: the appearance setting and the About
-// panel. The application layer implements it, so the windows never reach up into that layer.
+class TrayPreferences;
+
+// What the windows ask of the application around them: the appearance setting, the tray's
+// preferences and the About panel. The application layer implements it, so the windows never reach up into that layer.
 class ApplicationShell : public QObject {
     Q_OBJECT
 
@@ -14,6 +16,7 @@ public:
 
     virtual AppAppearance appearance() const = 0;
     virtual void setAppearance(AppAppearance value) = 0;
+    virtual TrayPreferences& trayPreferences() = 0;
     virtual void showAbout() = 0;
 
 Q_SIGNALS:

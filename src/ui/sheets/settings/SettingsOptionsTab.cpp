@@ -2,6 +2,7 @@
 
 #include "BorderedPanel.h"
 #include "ServerController.h"
+#include "TrayPreferences.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,11 +17,14 @@ constexpr int editorHeight = 80;
 constexpr qreal editorCornerRadius = 6;
 } // namespace
 
-SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* parent)
+SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPreferences& trayPreferences, QWidget* parent)
     : QWidget(parent)
     , m_controller(controller)
     , m_forceDisconnect(new QCheckBox(u"Force disconnect clients immediately when stopping or restarting"_s, this))
     , m_message(new QPlainTextEdit(this))
+    , m_trayPreferences(trayPreferences)
+    , m_keepRunningInTray(new QCheckBox(u"Keep running in the system tray when the window is closed"_s, this))
+    , m_notifyStatusChanges(new QCheckBox(u"Notify me when the server's status changes"_s, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 20, 16, 0);
@@ -45,6 +49,12 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
     m_message->setAccessibleName(label->text());
     frameLayout->addWidget(m_message);
     column->addWidget(frame);
+    column->addSpacing(20);
+    m_keepRunningInTray->setObjectName(u"keepRunningInTrayBox"_s);
+    column->addWidget(m_keepRunningInTray);
+    column->addSpacing(8);
+    m_notifyStatusChanges->setObjectName(u"notifyStatusChangesBox"_s);
+    column->addWidget(m_notifyStatusChanges);
     column->addStretch(1);
 
     showSettings();
@@ -55,6 +65,17 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, QWidget* pa
             [this] { m_controller.setDisconnectMessage(m_message->toPlainText()); });
     connect(&m_controller, &ServerController::forceDisconnectChanged, this, &SettingsOptionsTab::showSettings);
     connect(&m_controller, &ServerController::disconnectMessageChanged, this, &SettingsOptionsTab::showSettings);
+    // toggled, not clicked: assistive tools change a checkbox without a click.
+    connect(m_keepRunningInTray, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_trayPreferences.keepRunningInTray())
+            m_trayPreferences.setKeepRunningInTray(on);
+    });
+    connect(m_notifyStatusChanges, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_trayPreferences.notifyStatusChanges())
+            m_trayPreferences.setNotifyStatusChanges(on);
+    });
+    connect(&m_trayPreferences, &TrayPreferences::keepRunningInTrayChanged, this, &SettingsOptionsTab::showSettings);
+    connect(&m_trayPreferences, &TrayPreferences::notifyStatusChangesChanged, this, &SettingsOptionsTab::showSettings);
 }
 
 void SettingsOptionsTab::showSettings()
@@ -63,6 +84,8 @@ void SettingsOptionsTab::showSettings()
         const QSignalBlocker blocker(m_forceDisconnect);
         m_forceDisconnect->setChecked(m_controller.forceDisconnect());
     }
+    m_keepRunningInTray->setChecked(m_trayPreferences.keepRunningInTray());
+    m_notifyStatusChanges->setChecked(m_trayPreferences.notifyStatusChanges());
     if (m_message->toPlainText() != m_controller.disconnectMessage()) {
         // A change made elsewhere is shown without being assigned back.
         const QSignalBlocker blocker(m_message);

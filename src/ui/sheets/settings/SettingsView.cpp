@@ -1,5 +1,6 @@
 #include "SettingsView.h"
 
+#include "ApplicationShell.h"
 #include "NamedColors.h"
 #include "ServerController.h"
 #include "SettingsGeneralTab.h"
@@ -53,7 +54,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     m_tabs->setDocumentMode(false);
     m_tabs->addTab(new SettingsGeneralTab(shell, updateChecker, m_tabs), u"General"_s);
     m_tabs->addTab(m_serverTab, u"Server"_s);
-    m_tabs->addTab(new SettingsOptionsTab(controller, m_tabs), u"Options"_s);
+    m_tabs->addTab(new SettingsOptionsTab(controller, shell.trayPreferences(), m_tabs), u"Options"_s);
     m_tabs->setCurrentIndex(0);
     renderTabSymbols();
     auto* tabArea = new QVBoxLayout;

@@ -71,6 +71,7 @@ struct Sheet {
         standIns.setProcesses(ServerStatus::running);
         controller.setUsername(u"admin"_s);
         // The store's answer, as a moment after start: until then the listing waits for the password.
+        controller.loadPassword();
         (void)QTest::qWaitFor([this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); },
                               settle());
         window.resize(460, 600);
