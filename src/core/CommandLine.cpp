@@ -2,22 +2,6 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList CommandLine::authArguments(const QString& username, const QString& password)
-{
-    if (username.isEmpty())
-        return {};
-    return {u"-u"_s, username, u"-p"_s, password};
-}
-
-QStringList CommandLine::redactPassword(const QStringList& arguments)
-{
-    QStringList redacted = arguments;
-    const qsizetype flag = redacted.indexOf(u"-p"_s);
-    if (flag >= 0 && flag + 1 < redacted.size())
-        redacted[flag + 1] = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
-    return redacted;
-}
-
 QString CommandLine::resultEntry(const QString& echo, const QString& output, int exitCode)
 {
     return u"$ "_s + echo + u"\n\n"_s + output + u"\n\n(exit code "_s + QString::number(exitCode) + u')';

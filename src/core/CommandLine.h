@@ -3,14 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Building fmsadmin command lines and the log texts that echo them.
+// The log texts that command results leave behind.
 namespace CommandLine {
-
-// "-u", user, "-p", password when a user name is set (the password even when empty); else nothing.
-QStringList authArguments(const QString& username, const QString& password);
-
-// A copy of `arguments` with the value after the first "-p" replaced by six bullets.
-QStringList redactPassword(const QStringList& arguments);
 
 // "$ <echo>\n\n<output>\n\n(exit code <code>)"
 QString resultEntry(const QString& echo, const QString& output, int exitCode);

@@ -41,9 +41,9 @@ QString ServerController::passwordAccount() const
     return m_username.isEmpty() ? u"default"_s : m_username;
 }
 
-QStringList ServerController::authArguments() const
+FmsadminCredentials ServerController::credentials() const
 {
-    return CommandLine::authArguments(m_username, m_password);
+    return {m_username, m_password};
 }
 
 void ServerController::setLog(const QString& text, LogStatus status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FmsadminCommands.h"
 #include "PlatformTools.h"
 #include "ServerProcess.h"
 #include "ServerStatus.h"
@@ -92,8 +93,8 @@ public:
     void setForceDisconnect(bool value);
     void setDisconnectMessage(const QString& value);
 
-    // "-u", user, "-p", password when a user name is set; else empty.
-    QStringList authArguments() const;
+    // The Admin Console user name and password, as the command lines take them.
+    FmsadminCredentials credentials() const;
 
     // Status and the Database Server.
     void startAutoRefresh();
@@ -155,8 +156,8 @@ private:
     QString passwordAccount() const;
 
     bool processRunning(const QString& name) const;
-    void run(const QString& verb, const QStringList& extraArgs);
-    void handleCommandResult(const QString& output, int code, const QStringList& args);
+    void run(const QString& verb, bool force);
+    void handleCommandResult(const QString& output, int code, const QString& echo);
 
     void runLaunchctl(const QString& action);
     static CommandResult runElevatedLaunchctl(const PlatformTools& tools, const QString& action);

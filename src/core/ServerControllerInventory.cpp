@@ -1,9 +1,8 @@
 // Connected clients and hosted databases: the two listings and client disconnection.
 
-#include "BackgroundTask.h"
 #include "ClientTableParser.h"
 #include "FileChecks.h"
-#include "ProcessRunner.h"
+#include "FmsadminTask.h"
 #include "ServerController.h"
 
 using namespace Qt::StringLiterals;
@@ -20,10 +19,7 @@ void ServerController::refreshClientCount()
         return;
     m_isFetchingClientCount = true;
 
-    const QString path = m_fmsadminPath;
-    const QStringList args{u"LIST"_s, u"CLIENTS"_s, u"-u"_s, m_username, u"-p"_s, m_password, u"-y"_s};
-    BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listClients(credentials()),
         [this](const CommandResult& result) { handleClientCountResult(result.output, result.exitCode); });
 }
 
@@ -53,10 +49,7 @@ void ServerController::refreshDatabaseCount()
         return;
     m_isFetchingDatabaseCount = true;
 
-    const QString path = m_fmsadminPath;
-    const QStringList args{u"LIST"_s, u"FILES"_s, u"-u"_s, m_username, u"-p"_s, m_password, u"-y"_s};
-    BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFiles(credentials()),
         [this](const CommandResult& result) {
             m_isFetchingDatabaseCount = false;
             std::optional<int> count;
@@ -72,14 +65,7 @@ void ServerController::disconnectClient(const QString& id)
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 
-    // Inner line breaks stay; only the ends are trimmed.
-    const QString message = m_disconnectMessage.trimmed();
-    QStringList args{u"DISCONNECT"_s, u"CLIENT"_s, id, u"-u"_s, m_username, u"-p"_s, m_password, u"-y"_s};
-    if (!message.isEmpty())
-        args << u"-m"_s << message;
-    const QString path = m_fmsadminPath;
-    BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials()),
         [this](const CommandResult& result) { handleDisconnectClientResult(result.output, result.exitCode); });
 }
 

@@ -1,10 +1,9 @@
 // The server's component processes: which run, their commands, and their auto-restart options.
 
 #include "AutoRestartParser.h"
-#include "BackgroundTask.h"
 #include "CommandLine.h"
 #include "FileChecks.h"
-#include "ProcessRunner.h"
+#include "FmsadminTask.h"
 #include "ServerController.h"
 
 #include <QTimer>
@@ -49,11 +48,6 @@ struct AutoRestartRead {
     std::optional<QString> failure;
 };
 
-QStringList autoRestartReadArguments(const QString& id, const QStringList& auth)
-{
-    return QStringList{u"AUTORESTART"_s, id, u"-y"_s} + auth;
-}
-
 } // namespace
 
 void ServerController::refreshProcessStates()
@@ -91,10 +85,7 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
-    const QString path = m_fmsadminPath;
-    const QStringList args = QStringList{verb, process.id, u"-y"_s} + authArguments();
-    BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::component(verb, process.id, credentials()),
         [this, verb, process](const CommandResult& result) {
             handleProcessCommandResult(result.output, result.exitCode, verb, process);
         });
@@ -133,7 +124,7 @@ void ServerController::refreshAutoRestartSettings()
         return;
 
     const QString path = m_fmsadminPath;
-    const QStringList auth = authArguments();
+    const FmsadminCredentials credentials = this->credentials();
     QStringList ids;
     for (const ServerProcess& process : managedProcesses()) {
         if (process.supportsAutoRestart)
@@ -141,10 +132,10 @@ void ServerController::refreshAutoRestartSettings()
     }
     BackgroundTask::run(
         this,
-        [path, auth, ids] {
+        [path, credentials, ids] {
             AutoRestartRead read;
             for (const QString& id : ids) {
-                const CommandResult result = ProcessRunner::runProcess(path, autoRestartReadArguments(id, auth));
+                const CommandResult result = ProcessRunner::runProcess(path, FmsadminCommands::readAutoRestart(id, credentials).arguments);
                 const std::optional<bool> value =
                     result.exitCode == 0 ? parseAutoRestart(result.output) : std::nullopt;
                 if (value)
@@ -179,20 +170,21 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
 
     const QString flag = enabled ? u"ON"_s : u"OFF"_s;
     const QString path = m_fmsadminPath;
-    const QStringList auth = authArguments();
+    const QStringList change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials()).arguments;
+    const QStringList read = FmsadminCommands::readAutoRestart(process.id, credentials()).arguments;
     struct Outcome {
         CommandResult change;
         std::optional<bool> confirmed;
     };
     BackgroundTask::run(
         this,
-        [path, auth, flag, id = process.id] {
+        [path, change, read] {
             Outcome outcome;
-            outcome.change = ProcessRunner::runProcess(path, QStringList{u"AUTORESTART"_s, id, flag, u"-y"_s} + auth);
+            outcome.change = ProcessRunner::runProcess(path, change);
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
-            const CommandResult read = ProcessRunner::runProcess(path, autoRestartReadArguments(id, auth));
-            if (read.exitCode == 0)
-                outcome.confirmed = parseAutoRestart(read.output);
+            const CommandResult readBack = ProcessRunner::runProcess(path, read);
+            if (readBack.exitCode == 0)
+                outcome.confirmed = parseAutoRestart(readBack.output);
             return outcome;
         },
         [this, flag, process](const Outcome& outcome) {

@@ -1,9 +1,8 @@
 // The Database Server: deciding the status, the refresh timer, and START/STOP/RESTART SERVER.
 
-#include "BackgroundTask.h"
 #include "CommandLine.h"
 #include "FileChecks.h"
-#include "ProcessRunner.h"
+#include "FmsadminTask.h"
 #include "ServerController.h"
 
 #include <QTimer>
@@ -64,20 +63,20 @@ void ServerController::stopAutoRefresh()
 
 void ServerController::start()
 {
-    run(u"START"_s, {});
+    run(u"START"_s, false);
 }
 
 void ServerController::stop()
 {
-    run(u"STOP"_s, m_forceDisconnect ? QStringList{u"-f"_s} : QStringList{});
+    run(u"STOP"_s, m_forceDisconnect);
 }
 
 void ServerController::restart()
 {
-    run(u"RESTART"_s, m_forceDisconnect ? QStringList{u"-f"_s} : QStringList{});
+    run(u"RESTART"_s, m_forceDisconnect);
 }
 
-void ServerController::run(const QString& verb, const QStringList& extraArgs)
+void ServerController::run(const QString& verb, bool force)
 {
     if (m_isBusy)
         return;
@@ -88,17 +87,15 @@ void ServerController::run(const QString& verb, const QStringList& extraArgs)
     publish(m_isBusy, true, &ServerController::isBusyChanged);
     setLog(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, LogStatus::neutral);
 
-    const QStringList args = QStringList{verb, u"SERVER"_s, u"-y"_s} + authArguments() + extraArgs;
-    const QString path = m_fmsadminPath;
-    BackgroundTask::run(
-        this, [path, args] { return ProcessRunner::runProcess(path, args); },
-        [this, args](const CommandResult& result) { handleCommandResult(result.output, result.exitCode, args); });
+    const FmsadminCommand command = FmsadminCommands::server(verb, force, credentials());
+    FmsadminTask::run(this, m_fmsadminPath, command, [this, echo = command.echo()](const CommandResult& result) {
+        handleCommandResult(result.output, result.exitCode, echo);
+    });
 }
 
-void ServerController::handleCommandResult(const QString& output, int code, const QStringList& args)
+void ServerController::handleCommandResult(const QString& output, int code, const QString& echo)
 {
     publish(m_isBusy, false, &ServerController::isBusyChanged);
-    const QString echo = u"fmsadmin "_s + CommandLine::redactPassword(args).join(u' ');
     setLog(CommandLine::resultEntry(echo, output, code), code == 0 ? LogStatus::success : LogStatus::error);
     refreshStatus();
 }

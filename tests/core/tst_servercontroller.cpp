@@ -204,43 +204,6 @@ private Q_SLOTS:
         QCOMPARE(KeychainHelper::loadPassword(service, u"admin"_s), QString());
         KeychainHelper::savePassword({}, service, u"default"_s);
     }
-
-    void authArgumentsFollowTheUserName_data()
-    {
-        QTest::addColumn<QString>("username");
-        QTest::addColumn<QString>("password");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no user name") << QString() << u"pw"_s << QStringList();
-        QTest::newRow("user and password") << u"admin"_s << u"pw"_s << QStringList{u"-u"_s, u"admin"_s, u"-p"_s, u"pw"_s};
-        QTest::newRow("empty password kept") << u"admin"_s << QString() << QStringList{u"-u"_s, u"admin"_s, u"-p"_s, u""_s};
-    }
-    void authArgumentsFollowTheUserName()
-    {
-        QFETCH(QString, username);
-        QFETCH(QString, password);
-        QFETCH(QStringList, expected);
-        QCOMPARE(CommandLine::authArguments(username, password), expected);
-    }
-
-    void redactsOnlyTheFirstPassword_data()
-    {
-        const QString bullets = u"••••••"_s;
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("one -p") << QStringList{u"STOP"_s, u"-p"_s, u"pw"_s, u"-f"_s}
-                                << QStringList{u"STOP"_s, u"-p"_s, bullets, u"-f"_s};
-        QTest::newRow("two -p") << QStringList{u"-p"_s, u"a"_s, u"-p"_s, u"b"_s}
-                                << QStringList{u"-p"_s, bullets, u"-p"_s, u"b"_s};
-        QTest::newRow("-p last") << QStringList{u"LIST"_s, u"-p"_s} << QStringList{u"LIST"_s, u"-p"_s};
-        QTest::newRow("no -p") << QStringList{u"START"_s, u"SERVER"_s} << QStringList{u"START"_s, u"SERVER"_s};
-        QTest::newRow("empty password") << QStringList{u"-p"_s, u""_s} << QStringList{u"-p"_s, bullets};
-    }
-    void redactsOnlyTheFirstPassword()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QStringList, expected);
-        QCOMPARE(CommandLine::redactPassword(arguments), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestServerController)

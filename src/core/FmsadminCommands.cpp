@@ -1,0 +1,101 @@
+#include "FmsadminCommands.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Credentials {
+    always,        // "-u", user, "-p", password, even when the user name is empty
+    whenNamed,     // the same, but nothing at all without a user name
+};
+
+// The one place the credentials go onto a command line.
+void appendCredentials(FmsadminCommand& command, const FmsadminCredentials& credentials, Credentials rule)
+{
+    if (rule == Credentials::whenNamed && credentials.username.isEmpty())
+        return;
+    command.arguments << u"-u"_s << credentials.username << u"-p"_s;
+    command.passwordIndex = command.arguments.size();
+    command.arguments << credentials.password;
+}
+
+FmsadminCommand startedWith(QStringList words)
+{
+    return FmsadminCommand{std::move(words)};
+}
+
+} // namespace
+
+QStringList FmsadminCommand::redactedArguments() const
+{
+    QStringList redacted = arguments;
+    if (passwordIndex >= 0 && passwordIndex < redacted.size())
+        redacted[passwordIndex] = u"\u2022\u2022\u2022\u2022\u2022\u2022"_s;
+    return redacted;
+}
+
+QString FmsadminCommand::echo() const
+{
+    return u"fmsadmin "_s + redactedArguments().join(u' ');
+}
+
+FmsadminCommand FmsadminCommands::server(const QString& verb, bool force, const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({verb, u"SERVER"_s, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::whenNamed);
+    if (force)
+        command.arguments << u"-f"_s;
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::listClients(const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"LIST"_s, u"CLIENTS"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::listFiles(const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"LIST"_s, u"FILES"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::disconnectClient(const QString& clientID, const QString& message,
+                                                   const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"DISCONNECT"_s, u"CLIENT"_s, clientID});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    // Inner line breaks stay; only the ends are trimmed.
+    const QString trimmed = message.trimmed();
+    if (!trimmed.isEmpty())
+        command.arguments << u"-m"_s << trimmed;
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::component(const QString& verb, const QString& processID,
+                                            const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({verb, processID, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::whenNamed);
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::readAutoRestart(const QString& processID, const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"AUTORESTART"_s, processID, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::whenNamed);
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::setAutoRestart(const QString& processID, bool enabled,
+                                                 const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"AUTORESTART"_s, processID, enabled ? u"ON"_s : u"OFF"_s, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::whenNamed);
+    return command;
+}

@@ -1,0 +1,116 @@
+// Every fmsadmin command line the program runs, and how the log hides the password on it.
+
+#include "FmsadminCommands.h"
+
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+using Builder = std::function<FmsadminCommand(const FmsadminCredentials&)>;
+Q_DECLARE_METATYPE(Builder)
+
+class TestFmsadminCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void commandLines_data();
+    void commandLines();
+    void passwordIsHiddenByPosition_data();
+    void passwordIsHiddenByPosition();
+};
+
+void TestFmsadminCommands::commandLines_data()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto row = [](const char* name, Builder build, const QString& user, const QStringList& expected) {
+        QTest::newRow(name) << build << user << expected;
+    };
+    const QString u = u"-u"_s, p = u"-p"_s, y = u"-y"_s, pw = u"pw"_s;
+
+    using namespace FmsadminCommands;
+    row("start server", [](auto& c) { return server(u"START"_s, false, c); }, u"admin"_s,
+        {u"START"_s, u"SERVER"_s, y, u, u"admin"_s, p, pw});
+    row("forced stop", [](auto& c) { return server(u"STOP"_s, true, c); }, u"admin"_s,
+        {u"STOP"_s, u"SERVER"_s, y, u, u"admin"_s, p, pw, u"-f"_s});
+    row("restart without a user", [](auto& c) { return server(u"RESTART"_s, false, c); }, QString(),
+        {u"RESTART"_s, u"SERVER"_s, y});
+    row("forced stop without a user", [](auto& c) { return server(u"STOP"_s, true, c); }, QString(),
+        {u"STOP"_s, u"SERVER"_s, y, u"-f"_s});
+    row("list clients", [](auto& c) { return listClients(c); }, u"admin"_s,
+        {u"LIST"_s, u"CLIENTS"_s, u, u"admin"_s, p, pw, y});
+    row("list files", [](auto& c) { return listFiles(c); }, u"admin"_s,
+        {u"LIST"_s, u"FILES"_s, u, u"admin"_s, p, pw, y});
+    row("disconnect with a message", [](auto& c) { return disconnectClient(u"7"_s, u"  Bye\nnow \n"_s, c); },
+        u"admin"_s, {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, u"admin"_s, p, pw, y, u"-m"_s, u"Bye\nnow"_s});
+    row("disconnect, blank message", [](auto& c) { return disconnectClient(u"7"_s, u" \n"_s, c); }, u"admin"_s,
+        {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, u"admin"_s, p, pw, y});
+    row("disconnect without a user", [](auto& c) { return disconnectClient(u"7"_s, QString(), c); }, QString(),
+        {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, QString(), p, pw, y});
+    row("component stop", [](auto& c) { return component(u"STOP"_s, u"FMSE"_s, c); }, u"admin"_s,
+        {u"STOP"_s, u"FMSE"_s, y, u, u"admin"_s, p, pw});
+    row("component restart without a user", [](auto& c) { return component(u"RESTART"_s, u"WPE"_s, c); },
+        QString(), {u"RESTART"_s, u"WPE"_s, y});
+    row("read auto-restart", [](auto& c) { return readAutoRestart(u"ADMINSERVER"_s, c); }, u"admin"_s,
+        {u"AUTORESTART"_s, u"ADMINSERVER"_s, y, u, u"admin"_s, p, pw});
+    row("auto-restart on", [](auto& c) { return setAutoRestart(u"XDBC"_s, true, c); }, u"admin"_s,
+        {u"AUTORESTART"_s, u"XDBC"_s, u"ON"_s, y, u, u"admin"_s, p, pw});
+    row("auto-restart off without a user", [](auto& c) { return setAutoRestart(u"XDBC"_s, false, c); }, QString(),
+        {u"AUTORESTART"_s, u"XDBC"_s, u"OFF"_s, y});
+}
+
+void TestFmsadminCommands::commandLines()
+{
+    QFETCH(Builder, build);
+    QFETCH(QString, username);
+    QFETCH(QStringList, expected);
+    const FmsadminCommand command = build({username, u"pw"_s});
+    QCOMPARE(command.arguments, expected);
+    // Wherever the credentials are, the password is the element they placed, and only that.
+    if (expected.contains(u"pw"_s))
+        QCOMPARE(command.arguments.value(command.passwordIndex), u"pw"_s);
+    else
+        QCOMPARE(command.passwordIndex, -1);
+}
+
+void TestFmsadminCommands::passwordIsHiddenByPosition_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("echo");
+
+    const QString bullets = u"••••••"_s;
+    QTest::newRow("plain") << u"admin"_s << u"Sup3rS3cret"_s
+                           << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("user name -p") << u"-p"_s << u"Sup3rS3cret"_s
+                                  << u"fmsadmin STOP SERVER -y -u -p -p "_s + bullets + u" -f"_s;
+    QTest::newRow("user name -u") << u"-u"_s << u"Sup3rS3cret"_s
+                                  << u"fmsadmin STOP SERVER -y -u -u -p "_s + bullets + u" -f"_s;
+    QTest::newRow("password -p") << u"admin"_s << u"-p"_s
+                                 << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("password of bullets") << u"admin"_s << bullets
+                                         << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("empty password") << u"admin"_s << QString()
+                                    << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("spaces") << u"the admin"_s << u"my secret pass"_s
+                            << u"fmsadmin STOP SERVER -y -u the admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("no user name") << QString() << u"Sup3rS3cret"_s << u"fmsadmin STOP SERVER -y -f"_s;
+}
+
+void TestFmsadminCommands::passwordIsHiddenByPosition()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, password);
+    QFETCH(QString, echo);
+    const FmsadminCommand command = FmsadminCommands::server(u"STOP"_s, true, {username, password});
+    QCOMPARE(command.echo(), echo);
+    if (!password.isEmpty() && password != u"••••••"_s && password != u"-p"_s)
+        QVERIFY(!command.echo().contains(password));
+}
+
+QTEST_GUILESS_MAIN(TestFmsadminCommands)
+#include "tst_fmsadmincommands.moc"
