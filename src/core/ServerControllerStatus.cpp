@@ -37,6 +37,8 @@ void ServerController::refreshStatus()
     if (m_autoRefreshClients)
         refreshClientCount();
     refreshDatabaseCount();
+    if (m_watchDatabases)
+        refreshDatabases();
     refreshProcessStates();
 }
 

@@ -1,0 +1,108 @@
+// The hosted databases one by one: their table with its states, opening, closing, pausing and
+// resuming one, and messages to the connected clients.
+
+#include "ClientTableParser.h"
+#include "CommandLine.h"
+#include "DatabaseTable.h"
+#include "FileChecks.h"
+#include "FmsadminTask.h"
+#include "ServerController.h"
+
+using namespace Qt::StringLiterals;
+
+void ServerController::setWatchDatabases(bool value)
+{
+    publish(m_watchDatabases, value, &ServerController::watchDatabasesChanged);
+    if (value)
+        refreshDatabases();
+}
+
+void ServerController::refreshDatabases()
+{
+    if (m_status != ServerStatus::running || m_username.isEmpty()) {
+        publish(m_databaseColumns, QStringList(), &ServerController::databaseColumnsChanged);
+        publish(m_databases, QList<QStringList>(), &ServerController::databasesChanged);
+        publish(m_databaseListFailure, std::nullopt, &ServerController::databaseListFailureChanged);
+        return;
+    }
+    if (m_isFetchingDatabases || !isExecutableFile(m_fmsadminPath))
+        return;
+    m_isFetchingDatabases = true;
+
+    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFilesDetailed(credentials()),
+        [this](const CommandResult& result) { handleDatabaseListResult(result.output, result.exitCode); });
+}
+
+void ServerController::handleDatabaseListResult(const QString& output, int code)
+{
+    m_isFetchingDatabases = false;
+    ClientTable table;
+    if (code == 0)
+        table = ClientTableParser::parseHeadedTable(output);
+    // An error, or a version that prints no table: its own words are the most useful thing to show.
+    // Silence with success is a server with nothing to list.
+    std::optional<QString> failure;
+    const QString text = output.trimmed();
+    if (code != 0 || (!text.isEmpty() && !DatabaseTable::isDatabaseTable(table.header))) {
+        failure = text.isEmpty() ? CommandLine::firstLineOrExitCode(output, code) : text;
+        table = {};
+    }
+    publish(m_databaseColumns, std::move(table.header), &ServerController::databaseColumnsChanged);
+    publish(m_databases, std::move(table.rows), &ServerController::databasesChanged);
+    publish(m_databaseListFailure, failure, &ServerController::databaseListFailureChanged);
+}
+
+void ServerController::openDatabase(const QString& database)
+{
+    runDatabaseCommand(database, FmsadminCommands::openDatabase(database, credentials()));
+}
+
+void ServerController::closeDatabase(const QString& database, const QString& message, int delaySeconds)
+{
+    runDatabaseCommand(database, FmsadminCommands::closeDatabase(database, message, delaySeconds, credentials()));
+}
+
+void ServerController::pauseDatabase(const QString& database)
+{
+    runDatabaseCommand(database, FmsadminCommands::pauseDatabase(database, credentials()));
+}
+
+void ServerController::resumeDatabase(const QString& database)
+{
+    runDatabaseCommand(database, FmsadminCommands::resumeDatabase(database, credentials()));
+}
+
+void ServerController::runDatabaseCommand(const QString& database, const FmsadminCommand& command)
+{
+    if (m_busyDatabaseID || database.isEmpty())
+        return;
+    if (!isExecutableFile(m_fmsadminPath)) {
+        setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
+        return;
+    }
+    publish(m_busyDatabaseID, database, &ServerController::busyDatabaseIDChanged);
+    FmsadminTask::run(this, m_fmsadminPath, command, [this, echo = command.echo()](const CommandResult& result) {
+        publish(m_busyDatabaseID, std::nullopt, &ServerController::busyDatabaseIDChanged);
+        setLog(CommandLine::resultEntry(echo, result.output, result.exitCode),
+               result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+        refreshDatabases();
+        refreshDatabaseCount();
+    });
+}
+
+void ServerController::sendMessage(const std::optional<QString>& clientID, const QString& message)
+{
+    if (m_isSendingMessage || message.trimmed().isEmpty())
+        return;
+    if (!isExecutableFile(m_fmsadminPath)) {
+        setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
+        return;
+    }
+    publish(m_isSendingMessage, true, &ServerController::isSendingMessageChanged);
+    const FmsadminCommand command = FmsadminCommands::sendMessage(clientID, message, credentials());
+    FmsadminTask::run(this, m_fmsadminPath, command, [this, echo = command.echo()](const CommandResult& result) {
+        publish(m_isSendingMessage, false, &ServerController::isSendingMessageChanged);
+        setLog(CommandLine::resultEntry(echo, result.output, result.exitCode),
+               result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+    });
+}
