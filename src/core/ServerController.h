@@ -234,6 +234,7 @@ private:
     bool m_isSendingMessage = false;
     bool m_watchDatabases = false;
     bool m_isFetchingDatabases = false;
+    bool m_listDatabasesAgain = false;
     bool m_showSettings = false;
     bool m_isFetchingClientCount = false;
     bool m_isFetchingDatabaseCount = false;

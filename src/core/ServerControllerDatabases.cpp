@@ -25,8 +25,13 @@ void ServerController::refreshDatabases()
         publish(m_databaseListFailure, std::nullopt, &ServerController::databaseListFailureChanged);
         return;
     }
-    if (m_isFetchingDatabases || !isExecutableFile(m_fmsadminPath))
+    if (!isExecutableFile(m_fmsadminPath))
         return;
+    if (m_isFetchingDatabases) {
+        // A listing in flight may predate a command that just ended: list once more after it.
+        m_listDatabasesAgain = true;
+        return;
+    }
     m_isFetchingDatabases = true;
 
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFilesDetailed(credentials()),
@@ -36,14 +41,17 @@ void ServerController::refreshDatabases()
 void ServerController::handleDatabaseListResult(const QString& output, int code)
 {
     m_isFetchingDatabases = false;
+    if (std::exchange(m_listDatabasesAgain, false)) {
+        refreshDatabases();
+        return;
+    }
     ClientTable table;
     if (code == 0)
         table = ClientTableParser::parseHeadedTable(output);
     // An error, or a version that prints no table: its own words are the most useful thing to show.
-    // Silence with success is a server with nothing to list.
     std::optional<QString> failure;
-    const QString text = output.trimmed();
-    if (code != 0 || (!text.isEmpty() && !DatabaseTable::isDatabaseTable(table.header))) {
+    if (code != 0 || !DatabaseTable::isDatabaseTable(table.header)) {
+        const QString text = output.trimmed();
         failure = text.isEmpty() ? CommandLine::firstLineOrExitCode(output, code) : text;
         table = {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfirmationAlert.h"
+#include "SendMessageDialog.h"
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -12,6 +13,7 @@ class ClientTableDelegate;
 class ClientTableModel;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 class ServerController;
@@ -31,6 +33,9 @@ public:
     // The row whose disconnection awaits confirmation; set exactly while the alert is shown.
     std::optional<QStringList> clientPendingDisconnect() const { return m_pending; }
     ConfirmationAlert* confirmationAlert() const { return m_alert; }
+    // Writes to the selected client; enabled while a row is selected.
+    QPushButton* sendMessageButton() const { return m_sendMessage; }
+    SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
 
 private:
     QWidget* buildTitleBar();
@@ -40,6 +45,8 @@ private:
     void showDisconnection();
     void placeProgressIndicators();
     void askToDisconnect(int row);
+    void enableSendMessage();
+    void askForMessage();
 
     ServerController& m_controller;
     ClientTableModel* m_model;
@@ -51,4 +58,6 @@ private:
     QList<QPersistentModelIndex> m_progressCells;
     std::optional<QStringList> m_pending;
     QPointer<ConfirmationAlert> m_alert;
+    QPushButton* m_sendMessage = nullptr;
+    QPointer<SendMessageDialog> m_sendDialog;
 };
