@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,12 +25,16 @@ using namespace Qt::StringLiterals;
 using DatabaseActions::Action;
 
 namespace {
-constexpr int sheetWidth = 720;
+constexpr int sheetWidth = 760;
 constexpr int sheetHeight = 360;
 constexpr int padding = 20;
 constexpr int spacing = 12;
 constexpr int commandsColumnWidth = 132;
 constexpr int refreshSymbolSize = 18;
+constexpr int narrowestColumn = 48;
+// Beside a title, as the client table's header draws it: its insets, the sort chevron and the gap
+// before it, and the cell borders.
+constexpr int titleRoom = 2 * 6 + 9 + 4 + 2;
 constexpr char signatureProperty[] = "commandsSignature";
 
 QString buttonName(Action action)
@@ -98,8 +103,11 @@ DatabaseListView::~DatabaseListView()
 void DatabaseListView::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        m_controller.setWatchDatabases(true);
+    if (event->spontaneous())
+        return;
+    // The table's width is known now.
+    fitColumns();
+    m_controller.setWatchDatabases(true);
 }
 
 void DatabaseListView::hideEvent(QHideEvent* event)
@@ -161,6 +169,11 @@ QWidget* DatabaseListView::buildTable()
     // New rows need their buttons, and a moved row's buttons move with it.
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &DatabaseListView::placeRowCommands);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::placeRowCommands);
+    // Widths follow the content when rows come or go, not on every refresh, so a column the user
+    // widened stays as it is while the table only changes its values.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &DatabaseListView::fitColumns);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DatabaseListView::fitColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::fitColumns);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &DatabaseListView::placeRowCommands);
     return m_table;
 }
@@ -169,26 +182,74 @@ void DatabaseListView::showDatabases()
 {
     const std::optional<QString> failure = m_controller.databaseListFailure();
     const QStringList columns = m_controller.databaseColumns();
-    const int before = m_model->columnCount();
     m_model->setTable(failure ? QStringList() : columns, failure ? QList<QStringList>() : m_controller.databases());
-    if (m_model->columnCount() != before) {
-        // The file name takes what the other columns leave; the buttons keep their width.
-        QHeaderView* header = m_table->horizontalHeader();
-        header->setSectionResizeMode(QHeaderView::ResizeToContents);
-        const qsizetype file = DatabaseTable::columnNamed(m_model->columns(), u"File"_s);
-        if (file >= 0)
-            header->setSectionResizeMode(int(file), QHeaderView::Stretch);
-        header->setSectionResizeMode(m_model->actionColumn(), QHeaderView::Fixed);
-        header->resizeSection(m_model->actionColumn(), commandsColumnWidth);
-    }
     if (failure)
         m_placeholder->setText(*failure);
     else
         m_placeholder->setText(u"No hosted databases."_s);
     m_placeholder->setForegroundRole(failure ? QPalette::WindowText : QPalette::PlaceholderText);
     const bool empty = failure || m_model->rowCount() == 0;
+    const bool tableAppears = !empty && m_content->currentWidget() != m_table;
     m_content->setCurrentWidget(empty ? static_cast<QWidget*>(m_placeholder) : m_table);
+    // A page behind the placeholder is not laid out; the table has its size only now.
+    if (tableAppears)
+        fitColumns();
     placeRowCommands();
+}
+
+void DatabaseListView::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    const int commands = m_model->actionColumn();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(commands, QHeaderView::Fixed);
+    header->resizeSection(commands, commandsColumnWidth);
+    // From the table's own size, since its viewport is laid out only once it is shown.
+    const QSize room = m_table->maximumViewportSize();
+    const bool scrolls = m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() >
+                         room.height() - header->sizeHint().height();
+    const int scrollBar = scrolls ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) : 0;
+    const int available = room.width() - scrollBar - commandsColumnWidth;
+    if (commands == 0 || available <= 0)
+        return;
+
+    // Every column as wide as its content; when they do not fit, the ones that say least about a
+    // database (anything but its ID, file, clients and state) give way first, then the file name.
+    const QAbstractItemView* view = m_table; // where the content width is public
+    const QStringList& titles = m_model->columns();
+    QList<int> widths;
+    int total = 0;
+    for (int column = 0; column < commands; ++column) {
+        // The title with the header's insets and the room of its sort chevron.
+        const int title = header->fontMetrics().horizontalAdvance(titles.at(column)) + titleRoom;
+        widths.append(qMax(narrowestColumn, qMax(view->sizeHintForColumn(column), title)));
+        total += widths.last();
+    }
+    const qsizetype file = DatabaseTable::columnNamed(titles, u"File"_s);
+    const auto essential = [&titles](int column) {
+        for (const QString& title : {u"ID"_s, u"File"_s, u"Clients"_s, u"Status"_s}) {
+            if (titles.at(column).compare(title, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (int pass = 0; pass < 2 && total > available; ++pass) {
+        for (int column = commands - 1; column >= 0 && total > available; --column) {
+            const bool givesWay = pass == 0 ? !essential(column) : column == file;
+            if (!givesWay)
+                continue;
+            const int cut = qMin(total - available, widths[column] - narrowestColumn * (pass + 1));
+            if (cut > 0) {
+                widths[column] -= cut;
+                total -= cut;
+            }
+        }
+    }
+    // What is left over goes to the file name, or to the last column without one.
+    if (total < available)
+        widths[file >= 0 ? int(file) : commands - 1] += available - total;
+    for (int column = 0; column < commands; ++column)
+        header->resizeSection(column, widths.at(column));
 }
 
 void DatabaseListView::placeRowCommands()

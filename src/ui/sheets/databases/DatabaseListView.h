@@ -45,6 +45,7 @@ private:
     QWidget* buildTitleBar();
     QWidget* buildTable();
     void showDatabases();
+    void fitColumns();
     void placeRowCommands();
     QWidget* makeRowCommands(const QString& database, const QString& fileName, int state, bool busy,
                              bool enabled);
