@@ -130,10 +130,8 @@ QWidget* DatabaseListView::buildTitleBar()
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
                                      u"Refresh now"_s, u"Refresh now"_s, bar);
     refresh->setObjectName(u"refreshButton"_s);
-    connect(refresh, &QToolButton::clicked, this, [this] {
-        m_controller.refreshDatabases();
-        m_controller.refreshStatus();
-    });
+    // While the sheet is shown, a status check lists the databases too.
+    connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshStatus(); });
     row->addWidget(refresh);
     return bar;
 }
