@@ -195,14 +195,20 @@ QStringList slice(const QString& line, const QList<qsizetype>& positions)
     return LineCharacters(line).slice(positions);
 }
 
-ClientTable parseClientTable(const QString& output)
+namespace {
+
+std::vector<LineCharacters> charactersOf(const QList<QStringView>& lineViews)
 {
-    const QList<QStringView> lineViews = dataLineViews(output);
     std::vector<LineCharacters> lines;
     lines.reserve(lineViews.size());
     for (QStringView view : lineViews)
         lines.emplace_back(view);
+    return lines;
+}
 
+// Where the columns of the whole table start: every column start of any line.
+QList<qsizetype> tableColumnPositions(const std::vector<LineCharacters>& lines)
+{
     // Marks indexed by position keep the merge linear in the size of the output.
     std::vector<bool> isColumnStart;
     for (const LineCharacters& line : lines) {
@@ -217,6 +223,16 @@ ClientTable parseClientTable(const QString& output)
         if (isColumnStart[i])
             positions.append(static_cast<qsizetype>(i));
     }
+    return positions;
+}
+
+} // namespace
+
+ClientTable parseClientTable(const QString& output)
+{
+    const QList<QStringView> lineViews = dataLineViews(output);
+    const std::vector<LineCharacters> lines = charactersOf(lineViews);
+    const QList<qsizetype> positions = tableColumnPositions(lines);
 
     ClientTable table;
     if (positions.isEmpty())
@@ -242,6 +258,21 @@ ClientTable parseClientTable(const QString& output)
         for (qsizetype c = 0; c < positions.size(); ++c)
             table.header.append(c < fallback.size() ? fallback[c] : u"Column "_s + QString::number(c + 1));
     }
+    return table;
+}
+
+ClientTable parseHeadedTable(const QString& output)
+{
+    const QList<QStringView> lineViews = dataLineViews(output);
+    const std::vector<LineCharacters> lines = charactersOf(lineViews);
+    const QList<qsizetype> positions = tableColumnPositions(lines);
+    ClientTable table;
+    if (positions.isEmpty())
+        return table;
+    table.header = lines.front().slice(positions);
+    table.rows.reserve(qsizetype(lines.size()) - 1);
+    for (size_t i = 1; i < lines.size(); ++i)
+        table.rows.append(lines[i].slice(positions));
     return table;
 }
 

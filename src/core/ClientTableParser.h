@@ -40,6 +40,11 @@ QStringList slice(const QString& line, const QList<qsizetype>& positions);
 // ignored. Without a header line the titles come from fallbackClientHeader() and "Column N".
 ClientTable parseClientTable(const QString& output);
 
+// A table whose first non-blank line is the header and every further line a row, whatever its
+// first cell holds (LIST FILES -s, which may have no numeric ID column). Columns are found as
+// parseClientTable() finds them; empty for blank output.
+ClientTable parseHeadedTable(const QString& output);
+
 // The number of lines that mention ".fmp12" in any letter case (LIST FILES output).
 int parseFileCount(const QString& output);
 

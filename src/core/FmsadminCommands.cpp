@@ -99,3 +99,59 @@ FmsadminCommand FmsadminCommands::setAutoRestart(const QString& processID, bool 
     appendCredentials(command, credentials, Credentials::whenNamed);
     return command;
 }
+
+FmsadminCommand FmsadminCommands::listFilesDetailed(const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"LIST"_s, u"FILES"_s, u"-s"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    return command;
+}
+
+namespace {
+
+FmsadminCommand databaseVerb(const QString& verb, const QString& database, const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({verb, database, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    return command;
+}
+
+} // namespace
+
+FmsadminCommand FmsadminCommands::openDatabase(const QString& database, const FmsadminCredentials& credentials)
+{
+    return databaseVerb(u"OPEN"_s, database, credentials);
+}
+
+FmsadminCommand FmsadminCommands::pauseDatabase(const QString& database, const FmsadminCredentials& credentials)
+{
+    return databaseVerb(u"PAUSE"_s, database, credentials);
+}
+
+FmsadminCommand FmsadminCommands::resumeDatabase(const QString& database, const FmsadminCredentials& credentials)
+{
+    return databaseVerb(u"RESUME"_s, database, credentials);
+}
+
+FmsadminCommand FmsadminCommands::closeDatabase(const QString& database, const QString& message, int delaySeconds,
+                                                const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = databaseVerb(u"CLOSE"_s, database, credentials);
+    // The users read the message as it was typed: quotes, line breaks and a leading dash included.
+    if (!message.trimmed().isEmpty())
+        command.arguments << u"-m"_s << message;
+    command.arguments << u"-t"_s << QString::number(delaySeconds);
+    return command;
+}
+
+FmsadminCommand FmsadminCommands::sendMessage(const std::optional<QString>& clientID, const QString& message,
+                                              const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"SEND"_s});
+    if (clientID)
+        command.arguments << u"-c"_s << *clientID;
+    command.arguments << u"-m"_s << message;
+    appendCredentials(command, credentials, Credentials::always);
+    return command;
+}

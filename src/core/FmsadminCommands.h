@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every fmsadmin command line the program runs, built in one place. The Admin Console credentials
 // are put on a line by one routine only, which also records where the password went: the log hides
 // that element by its position, so no user name or password can steer what gets hidden.
@@ -40,5 +42,22 @@ FmsadminCommand component(const QString& verb, const QString& processID, const F
 // AUTORESTART of one component: reading the option, and setting it on or off.
 FmsadminCommand readAutoRestart(const QString& processID, const FmsadminCredentials& credentials);
 FmsadminCommand setAutoRestart(const QString& processID, bool enabled, const FmsadminCredentials& credentials);
+
+// LIST FILES -s: the hosted databases as a table with their state.
+FmsadminCommand listFilesDetailed(const FmsadminCredentials& credentials);
+
+// OPEN, PAUSE and RESUME of one database, named by its ID or its file name.
+FmsadminCommand openDatabase(const QString& database, const FmsadminCredentials& credentials);
+FmsadminCommand pauseDatabase(const QString& database, const FmsadminCredentials& credentials);
+FmsadminCommand resumeDatabase(const QString& database, const FmsadminCredentials& credentials);
+
+// CLOSE of one database: "-m" and the message, unchanged, unless it is blank; "-t" and the delay
+// in seconds always, so the tool's own default delay never applies.
+FmsadminCommand closeDatabase(const QString& database, const QString& message, int delaySeconds,
+                              const FmsadminCredentials& credentials);
+
+// SEND of a message, unchanged, to one client ("-c") or to every client when there is no ID.
+FmsadminCommand sendMessage(const std::optional<QString>& clientID, const QString& message,
+                            const FmsadminCredentials& credentials);
 
 } // namespace FmsadminCommands

@@ -54,6 +54,13 @@ class ServerController : public QObject {
     Q_PROPERTY(QMap<QString, bool> autoRestartSettings READ autoRestartSettings NOTIFY autoRestartSettingsChanged)
     Q_PROPERTY(std::optional<int> databaseCount READ databaseCount NOTIFY databaseCountChanged)
     Q_PROPERTY(std::optional<QString> databaseCountError READ databaseCountError NOTIFY databaseCountErrorChanged)
+    Q_PROPERTY(QStringList databaseColumns READ databaseColumns NOTIFY databaseColumnsChanged)
+    Q_PROPERTY(QList<QStringList> databases READ databases NOTIFY databasesChanged)
+    Q_PROPERTY(std::optional<QString> databaseListFailure READ databaseListFailure NOTIFY
+                   databaseListFailureChanged)
+    Q_PROPERTY(std::optional<QString> busyDatabaseID READ busyDatabaseID NOTIFY busyDatabaseIDChanged)
+    Q_PROPERTY(bool isSendingMessage READ isSendingMessage NOTIFY isSendingMessageChanged)
+    Q_PROPERTY(bool watchDatabases READ watchDatabases WRITE setWatchDatabases NOTIFY watchDatabasesChanged)
     Q_PROPERTY(bool showSettings READ showSettings WRITE setShowSettings NOTIFY showSettingsChanged)
     Q_PROPERTY(QString fmsadminPath READ fmsadminPath WRITE setFmsadminPath NOTIFY fmsadminPathChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
@@ -92,6 +99,13 @@ public:
     QMap<QString, bool> autoRestartSettings() const { return m_autoRestartSettings; }
     std::optional<int> databaseCount() const { return m_databaseCount; }
     std::optional<QString> databaseCountError() const { return m_databaseCountError; }
+    QStringList databaseColumns() const { return m_databaseColumns; }
+    QList<QStringList> databases() const { return m_databases; }
+    std::optional<QString> databaseListFailure() const { return m_databaseListFailure; }
+    std::optional<QString> busyDatabaseID() const { return m_busyDatabaseID; }
+    bool isSendingMessage() const { return m_isSendingMessage; }
+    bool watchDatabases() const { return m_watchDatabases; }
+    bool isFetchingDatabases() const { return m_isFetchingDatabases; }
     bool showSettings() const { return m_showSettings; }
     bool isFetchingClientCount() const { return m_isFetchingClientCount; }
     bool isFetchingDatabaseCount() const { return m_isFetchingDatabaseCount; }
@@ -116,6 +130,7 @@ public:
     bool isSavingPassword() const { return !m_pendingPasswordSaves.isEmpty() || m_passwordSaving; }
 
     void setAutoRefreshClients(bool value);
+    void setWatchDatabases(bool value);
     void setShowSettings(bool value);
     void setFmsadminPath(const QString& value);
     void setUsername(const QString& value);
@@ -160,6 +175,16 @@ public:
     void refreshClientCount();
     void disconnectClient(const QString& id);
 
+    // The hosted databases one by one (LIST FILES -s), and messages to the clients. A database is
+    // named by DatabaseTable::reference(); one command runs at a time.
+    void refreshDatabases();
+    void openDatabase(const QString& database);
+    void closeDatabase(const QString& database, const QString& message, int delaySeconds);
+    void pauseDatabase(const QString& database);
+    void resumeDatabase(const QString& database);
+    // To one client, or to every client without an ID.
+    void sendMessage(const std::optional<QString>& clientID, const QString& message);
+
     // Component processes.
     void runProcessCommand(const QString& verb, const ServerProcess& process);
     std::optional<bool> isRunning(const ServerProcess& process) const;
@@ -187,6 +212,12 @@ Q_SIGNALS:
     void autoRestartSettingsChanged();
     void databaseCountChanged();
     void databaseCountErrorChanged();
+    void databaseColumnsChanged();
+    void databasesChanged();
+    void databaseListFailureChanged();
+    void busyDatabaseIDChanged();
+    void isSendingMessageChanged();
+    void watchDatabasesChanged();
     void showSettingsChanged();
     void fmsadminPathChanged();
     void usernameChanged();
@@ -250,6 +281,9 @@ private:
     void handleDatabaseCountResult(const CommandResult& result);
     void handleDisconnectClientResult(const CommandResult& result);
 
+    void handleDatabaseListResult(const CommandResult& result);
+    void runDatabaseCommand(const QString& database, const FmsadminCommand& command);
+
     void refreshProcessStates();
     void handleProcessCommandResult(const CommandResult& result, const QString& verb, const ServerProcess& process);
     void applyAutoRestartSettings(const QMap<QString, bool>& settings, const std::optional<QString>& failure);
@@ -282,6 +316,14 @@ private:
     QMap<QString, bool> m_autoRestartSettings;
     std::optional<int> m_databaseCount;
     std::optional<QString> m_databaseCountError;
+    QStringList m_databaseColumns;
+    QList<QStringList> m_databases;
+    std::optional<QString> m_databaseListFailure;
+    std::optional<QString> m_busyDatabaseID;
+    bool m_isSendingMessage = false;
+    bool m_watchDatabases = false;
+    bool m_isFetchingDatabases = false;
+    bool m_listDatabasesAgain = false;
     bool m_showSettings = false;
     bool m_isFetchingClientCount = false;
     bool m_isFetchingDatabaseCount = false;

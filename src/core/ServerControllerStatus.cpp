@@ -63,6 +63,8 @@ void ServerController::refreshStatus()
     if (m_autoRefreshClients)
         refreshClientCount();
     refreshDatabaseCount();
+    if (m_watchDatabases)
+        refreshDatabases();
     refreshProcessStates();
 }
 

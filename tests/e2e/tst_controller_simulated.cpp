@@ -120,6 +120,70 @@ private Q_SLOTS:
         QCOMPARE(controller().logStatus(), LogStatus::success);
     }
 
+    void databasesOneByOne()
+    {
+        signIn();
+        controller().setWatchDatabases(true);
+        controller().refreshStatus();
+        const auto settled = [this] {
+            return !controller().busyDatabaseID() && !controller().isFetchingDatabases() &&
+                   !controller().isFetchingDatabaseCount();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && controller().databases().size() == 5, timeout());
+        QCOMPARE(controller().databaseCount(), std::optional<int>(5));
+        QCOMPARE(controller().databaseListFailure(), std::nullopt);
+        const auto status = [this](const QString& id) {
+            for (const QStringList& row : controller().databases()) {
+                if (row.value(0) == id)
+                    return row.value(controller().databaseColumns().indexOf(u"Status"_s));
+            }
+            return QString();
+        };
+        const auto lastEntry = [this](const QString& verb) {
+            QList<QJsonObject> entries = m_sim->journal();
+            entries.removeIf([&](const QJsonObject& entry) { return entry[u"words"_s][0] != verb; });
+            return entries.value(entries.size() - 1);
+        };
+
+        // Close with a message and a delay: both reach the tool, the row says so, the count drops.
+        const QString message = u"Closing for the backup.\nBack at 7."_s;
+        controller().closeDatabase(u"1"_s, message, 120);
+        QCOMPARE(controller().busyDatabaseID(), std::optional<QString>(u"1"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && status(u"1"_s) == u"Closed"_s, timeout());
+        QTRY_COMPARE_WITH_TIMEOUT(controller().databaseCount(), std::optional<int>(4), timeout());
+        QCOMPARE(lastEntry(u"CLOSE"_s)[u"message"_s].toString(), message);
+        QCOMPARE(lastEntry(u"CLOSE"_s)[u"delay"_s].toString(), u"120"_s);
+        QCOMPARE(lastEntry(u"CLOSE"_s)[u"exitCode"_s].toInt(), 0);
+        QCOMPARE(controller().logStatus(), LogStatus::success);
+        QVERIFY(controller().log().startsWith(u"$ fmsadmin CLOSE 1 -y -u admin -p ••••••"_s));
+        QVERIFY(!controller().log().contains(m_sim->password()));
+
+        controller().openDatabase(u"1"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && status(u"1"_s) == u"Normal"_s, timeout());
+        QTRY_COMPARE_WITH_TIMEOUT(controller().databaseCount(), std::optional<int>(5), timeout());
+        controller().pauseDatabase(u"3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && status(u"3"_s) == u"Paused"_s, timeout());
+        controller().resumeDatabase(u"3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && status(u"3"_s) == u"Normal"_s, timeout());
+
+        // The tool's own refusal lands in the log as an error.
+        controller().resumeDatabase(u"3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && controller().logStatus() == LogStatus::error, timeout());
+        QVERIFY(controller().log().contains(u"Error: 10600"_s));
+
+        // Messages to every client and to one.
+        controller().sendMessage(std::nullopt, u"-All: \"hello\""_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().isSendingMessage(), timeout());
+        controller().sendMessage(u"2"_s, u"Just you"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller().isSendingMessage(), timeout());
+        const QJsonArray messages = m_sim->state()[u"messages"_s].toArray();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages[0][u"message"_s].toString(), u"-All: \"hello\""_s);
+        QCOMPARE(messages[0][u"clients"_s].toArray().size(), m_sim->state()[u"clients"_s].toArray().size());
+        QCOMPARE(messages[1][u"clients"_s].toArray(), QJsonArray{2});
+        QCOMPARE(lastEntry(u"SEND"_s)[u"client"_s].toString(), u"2"_s);
+    }
+
     void startOfARunningServerFails()
     {
         signIn();

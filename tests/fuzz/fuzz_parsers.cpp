@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(ClientTableParser::columnStartOffsets(output) == referenceColumnStarts(output),
             "column offsets of the whole text differ from the grapheme walk", output);
     checkTable(ClientTableParser::parseClientTable(output), lines.size());
+
+    // The headed table keeps every line: the first as titles, each other one as a row.
+    const ClientTable headed = ClientTableParser::parseHeadedTable(output);
+    require(headed.rows.size() == std::max<qsizetype>(lines.size() - 1, 0), "a headed table lost a line", output);
+    for (const QStringList& row : headed.rows) {
+        require(row.size() == headed.header.size(), "a headed row has not one cell per title", row.join(u'|'));
+        for (const QString& cell : row)
+            require(isTrimmed(cell), "a headed cell begins or ends with white space", cell);
+    }
 
     const int files = ClientTableParser::parseFileCount(output);
     require(files >= 0 && files <= lines.size(), "file count out of range", QString::number(files));

@@ -4,10 +4,10 @@
 #   tests/fuzz/run-fuzz.sh [seconds]      (default 60)
 #
 # The build goes to $FUZZ_BUILD_DIR (default build-fuzz at the top of the repository). The seed
-# corpus is the captured output in tests/data/clients; inputs the fuzzer finds are kept in the
-# build directory, never in the repository. Exits non-zero on a finding (the input is saved under
-# <build>/artifacts) or when the build fails. Without clang and libFuzzer the run is skipped,
-# except in CI (CI=true), where that is a failure.
+# corpus is the captured output in tests/data/clients and tests/data/files; inputs the fuzzer
+# finds are kept in the build directory, never in the repository. Exits non-zero on a finding
+# (the input is saved under <build>/artifacts) or when the build fails. Without clang and
+# libFuzzer the run is skipped, except in CI (CI=true), where that is a failure.
 set -eu
 
 seconds=${1:-60}
@@ -48,6 +48,7 @@ cmake --build "$build" -j2
 corpus=$build/corpus
 mkdir -p "$corpus" "$build/artifacts"
 cp "$repo"/tests/data/clients/*.txt "$corpus"/
+cp "$repo"/tests/data/files/*.txt "$corpus"/
 
 # -timeout catches an input that makes the parsers crawl; -rss_limit_mb one that makes them bloat.
 exec "$build/fuzz_parsers" "$corpus" \

@@ -40,6 +40,16 @@ QString error(int number, const QString& text)
 const QString invalidAccount = error(212, u"Invalid user account and/or password; please try again"_s);
 const QString invalidCommand = error(11000, u"Invalid command"_s);
 const QString unreachable = error(10502, u"Host unreachable"_s);
+const QString sameState = error(10600, u"Database is already in that state"_s);
+const QString noSuchObject = error(10007, u"Requested object does not exist"_s);
+
+const QString fileTable =
+    u"ID  File                          Clients  Size      Status  Enabled Extended Privileges  Is Encrypted\n"
+    "1   Sample.fmp12                  1        4194304   Normal  fmapp fmwebdirect            No\n"
+    "2   Invoices.fmp12                1        1048576   Normal  fmapp                        No\n"
+    "3   Sales Report 2024.fmp12       1        98566144  Normal  fmapp fmxdbc fmrest          No\n"
+    "4   Secure/Human Resources.fmp12  1        688128    Normal  fmapp                        Yes\n"
+    "5   Contacts Archive.fmp12        0        23068672  Normal  fmapp fmodata                No\n"_s;
 
 QStringList words(const QString& line)
 {
@@ -66,6 +76,7 @@ private Q_SLOTS:
     void serviceThroughAdministratorDialog_data();
     void serviceThroughAdministratorDialog();
     void disconnectionIsRecordedWithItsMessage();
+    void databasesFollowCommands();
     void processEndingUnexpectedly_data();
     void processEndingUnexpectedly();
     void passwordStaysPrivate();
@@ -166,6 +177,35 @@ void SimulatorTest::fmsadminAnswers_data()
                                            << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("disconnect bad id") << QStringList() << u"DISCONNECT CLIENT two {auth} -y"_s << 253
                                        << error(11005, u"Disconnect Client invalid ID"_s);
+    QTest::newRow("files with their state") << QStringList() << u"LIST FILES -s {auth} -y"_s << 0 << fileTable;
+    QTest::newRow("a closed file is not hosted")
+        << QStringList{u"CLOSE 2 -y"_s} << u"LIST FILES {auth} -y"_s << 0
+        << QString(fileList).remove(databases + u"Invoices.fmp12\n"_s);
+    QTest::newRow("close by name in any case")
+        << QStringList() << u"CLOSE sample.FMP12 -y {auth}"_s << 0 << u"File(s) being closed.\n"_s;
+    QTest::newRow("open an open file") << QStringList() << u"OPEN 1 -y {auth}"_s << 104 << sameState;
+    QTest::newRow("close a closed file")
+        << QStringList{u"CLOSE 3 -y"_s} << u"CLOSE 3 -y {auth}"_s << 104 << sameState;
+    QTest::newRow("pause a closed file")
+        << QStringList{u"CLOSE 3 -y"_s} << u"PAUSE 3 -y {auth}"_s << 104 << sameState;
+    QTest::newRow("resume a running file") << QStringList() << u"RESUME 3 -y {auth}"_s << 104 << sameState;
+    QTest::newRow("pause a paused file")
+        << QStringList{u"PAUSE 3 -y"_s} << u"PAUSE 3 -y {auth}"_s << 104 << sameState;
+    QTest::newRow("unknown file") << QStringList() << u"OPEN 9 -y {auth}"_s << 23 << noSuchObject;
+    QTest::newRow("unknown file name") << QStringList() << u"CLOSE Nope.fmp12 -y {auth}"_s << 23 << noSuchObject;
+    QTest::newRow("delay that is no number") << QStringList() << u"CLOSE 1 -y -t soon {auth}"_s << 248
+                                             << invalidCommand;
+    QTest::newRow("close without -y, no input")
+        << QStringList() << u"CLOSE 1 {auth}"_s << 1 << u"fmsadmin: really close 1? (y, n) \nCommand cancelled.\n"_s;
+    QTest::newRow("open, wrong password") << QStringList() << u"OPEN 1 -y -u admin -p wrong"_s << 212
+                                          << invalidAccount;
+    QTest::newRow("send") << QStringList() << u"SEND -m Hello {auth}"_s << 0 << QString();
+    QTest::newRow("send, wrong password") << QStringList() << u"SEND -m Hello -u admin -p wrong"_s << 212
+                                          << invalidAccount;
+    QTest::newRow("send to unknown client") << QStringList() << u"SEND -c 99 -m Hello {auth}"_s << 253
+                                            << error(11005, u"Disconnect Client invalid ID"_s);
+    QTest::newRow("files of a stopped server")
+        << QStringList{u"STOP SERVER -y"_s} << u"OPEN 1 -y {auth}"_s << 6 << unreachable;
     QTest::newRow("unknown command") << QStringList() << u"LIST SCHEDULES {auth} -y"_s << 248
                                      << invalidCommand;
     QTest::newRow("unknown word") << QStringList() << u"FROB"_s << 248 << invalidCommand;
@@ -409,6 +449,57 @@ void SimulatorTest::disconnectionIsRecordedWithItsMessage()
         m_sim->fmsadmin(QStringList{u"LIST"_s, u"CLIENTS"_s, u"-y"_s} + m_sim->credentials());
     QVERIFY(!list.output.contains(u"José"_s));
     QVERIFY(list.output.contains(u"Anna Lindqvist"_s));
+}
+
+void SimulatorTest::databasesFollowCommands()
+{
+    const auto run = [this](const QStringList& arguments) {
+        const Simulation::Run run = m_sim->fmsadmin(arguments + m_sim->credentials());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    };
+    const auto status = [this](int id) {
+        for (const QJsonValue& database : m_sim->state().value(u"databases"_s).toArray()) {
+            if (database[u"id"_s].toInt() == id)
+                return database[u"status"_s].toString();
+        }
+        return QString();
+    };
+    const QJsonArray clientsBefore = m_sim->state().value(u"clients"_s).toArray();
+    QCOMPARE(clientsBefore.first()[u"database"_s].toInt(), 1);
+
+    // Any text reaches the users as it was given.
+    const QString message = u"-Back at \"noon\"\nIT"_s;
+    run({u"CLOSE"_s, u"1"_s, u"-y"_s, u"-m"_s, message, u"-t"_s, u"30"_s});
+    const QJsonObject entry = m_sim->journal().last();
+    QCOMPARE(entry.value(u"words"_s).toArray(), (QJsonArray{u"CLOSE"_s, u"1"_s}));
+    QCOMPARE(entry.value(u"message"_s).toString(), message);
+    QCOMPARE(entry.value(u"delay"_s).toString(), u"30"_s);
+    QCOMPARE(status(1), u"Closed"_s);
+    // Its client left with the message; the others stay.
+    const QJsonObject state = m_sim->state();
+    QCOMPARE(state.value(u"clients"_s).toArray().size(), clientsBefore.size() - 1);
+    const QJsonArray left = state.value(u"disconnections"_s).toArray();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first()[u"id"_s], clientsBefore.first()[u"id"_s]);
+    QCOMPARE(left.first()[u"message"_s].toString(), message);
+
+    run({u"OPEN"_s, u"1"_s, u"-y"_s});
+    QCOMPARE(status(1), u"Normal"_s);
+    run({u"PAUSE"_s, u"Sales Report 2024.fmp12"_s, u"-y"_s});
+    QCOMPARE(status(3), u"Paused"_s);
+    const Simulation::Run table = m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-s"_s} + m_sim->credentials());
+    QVERIFY(table.output.contains(u"Sales Report 2024.fmp12       1        98566144  Paused"_s));
+    run({u"RESUME"_s, u"3"_s, u"-y"_s});
+    QCOMPARE(status(3), u"Normal"_s);
+
+    run({u"SEND"_s, u"-m"_s, u"To all"_s});
+    run({u"SEND"_s, u"-c"_s, u"2"_s, u"-m"_s, u"To two"_s});
+    const QJsonArray messages = m_sim->state().value(u"messages"_s).toArray();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.at(0)[u"clients"_s].toArray().size(), clientsBefore.size() - 1);
+    QCOMPARE(messages.at(1)[u"clients"_s].toArray(), QJsonArray{2});
+    QCOMPARE(messages.at(1)[u"message"_s].toString(), u"To two"_s);
+    QCOMPARE(m_sim->journal().last().value(u"client"_s).toString(), u"2"_s);
 }
 
 void SimulatorTest::processEndingUnexpectedly_data()

@@ -23,6 +23,7 @@ CommandReply fmsadminError(int number)
         {FmsadminError::hostUnreachable, u"Host unreachable"_s},
         {FmsadminError::invalidCommand, u"Invalid command"_s},
         {FmsadminError::invalidClientId, u"Disconnect Client invalid ID"_s},
+        {FmsadminError::databaseState, u"Database is already in that state"_s},
     };
     const int lowByte = number & 0xff;
     return {u"Error: "_s + QString::number(number) + u" ("_s + texts.value(number) + u')',

@@ -20,6 +20,7 @@ inline constexpr int noSuchObject = 10007;
 inline constexpr int hostUnreachable = 10502;
 inline constexpr int invalidCommand = 11000;
 inline constexpr int invalidClientId = 11005;
+inline constexpr int databaseState = 10600; // the simulator's own number: no real one is known
 } // namespace FmsadminError
 
 // "Error: <number> (<text>)" and a non-zero exit code: the number's low byte, as a shell would

@@ -6,11 +6,12 @@
 
 // What an fmsadmin command line asks for, read from its command words.
 struct FmsadminCommand {
-    enum class Kind { Invalid, Server, Component, ListClients, ListFiles, Disconnect, AutoRestart };
+    enum class Kind { Invalid, Server, Component, ListClients, ListFiles, Disconnect, AutoRestart, Database, Send };
     Kind kind = Kind::Invalid;
-    QString verb;                            // START, STOP or RESTART for Server and Component
+    QString verb;                            // START, STOP or RESTART for Server and Component;
+                                             // OPEN, CLOSE, PAUSE or RESUME for Database
     const SimComponent* component = nullptr; // Component and AutoRestart
-    QString argument;                        // the client ID, or the ON/OFF of AutoRestart; may be empty
+    QString argument; // the client ID, the ON/OFF of AutoRestart, the database; may be empty
 };
 
 // Words already upper-cased. Anything the simulated server does not know is Invalid.

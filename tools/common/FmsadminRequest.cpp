@@ -24,6 +24,12 @@ QJsonObject FmsadminRequest::toJson() const
         object.insert(u"password"_s, *password);
     if (message)
         object.insert(u"message"_s, *message);
+    if (delay)
+        object.insert(u"delay"_s, *delay);
+    if (client)
+        object.insert(u"client"_s, *client);
+    if (stats)
+        object.insert(u"stats"_s, true);
     return object;
 }
 
@@ -35,6 +41,9 @@ FmsadminRequest FmsadminRequest::fromJson(const QJsonObject& object)
     request.user = optionalString(object, u"user"_s);
     request.password = optionalString(object, u"password"_s);
     request.message = optionalString(object, u"message"_s);
+    request.delay = optionalString(object, u"delay"_s);
+    request.client = optionalString(object, u"client"_s);
+    request.stats = object.value(u"stats"_s).toBool();
     request.yes = object.value(u"yes"_s).toBool();
     request.force = object.value(u"force"_s).toBool();
     return request;
@@ -50,6 +59,12 @@ std::optional<FmsadminRequest> parseFmsadminArguments(const QStringList& argumen
             request.yes = true;
         else if (argument == u"-f"_s || argument == u"--force"_s)
             request.force = true;
+        else if (argument == u"-s"_s || argument == u"--stats"_s)
+            request.stats = true;
+        else if (argument == u"-t"_s || argument == u"--gracetime"_s)
+            valueTarget = &request.delay;
+        else if (argument == u"-c"_s || argument == u"--client"_s)
+            valueTarget = &request.client;
         else if (argument == u"-u"_s || argument == u"--username"_s)
             valueTarget = &request.user;
         else if (argument == u"-p"_s || argument == u"--password"_s)
@@ -73,5 +88,6 @@ std::optional<FmsadminRequest> parseFmsadminArguments(const QStringList& argumen
 bool needsConfirmation(const FmsadminRequest& request)
 {
     const QString verb = request.words.value(0);
-    return verb == u"STOP"_s || verb == u"RESTART"_s || verb == u"DISCONNECT"_s;
+    return verb == u"STOP"_s || verb == u"RESTART"_s || verb == u"DISCONNECT"_s || verb == u"CLOSE"_s ||
+           verb == u"PAUSE"_s;
 }

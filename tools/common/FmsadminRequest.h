@@ -11,6 +11,9 @@ struct FmsadminRequest {
     std::optional<QString> user;
     std::optional<QString> password;
     std::optional<QString> message;
+    std::optional<QString> delay;  // -t: seconds before CLOSE closes the file
+    std::optional<QString> client; // -c: the one client SEND writes to
+    bool stats = false;            // -s: LIST FILES as a table with each file's state
     bool yes = false;
     bool force = false;
 
@@ -19,8 +22,8 @@ struct FmsadminRequest {
     static FmsadminRequest fromJson(const QJsonObject& object);
 };
 
-// Options: -y/--yes, -f/--force, -u/--username, -p/--password, -m/--message (the last three
-// take the next argument as their value, even when it is empty or starts with "-"). Returns
+// Options: -y/--yes, -f/--force, -s/--stats, -u/--username, -p/--password, -m/--message,
+// -t/--gracetime, -c/--client (the last five take the next argument as their value, even when it is empty or starts with "-"). Returns
 // nothing for an unknown option or an option without its value.
 std::optional<FmsadminRequest> parseFmsadminArguments(const QStringList& arguments);
 

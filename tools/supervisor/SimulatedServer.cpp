@@ -29,6 +29,32 @@ bool allDigits(const QString& text)
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
+QString statusText(int status)
+{
+    static const QStringList texts{u"Normal"_s, u"Closed"_s, u"Paused"_s};
+    return texts.value(status);
+}
+
+// A table in fmsadmin's fixed-width style: each column as wide as its longest entry and two spaces
+// (LIST FILES -s has columns whose entries are all as long as their title, such as Status, and
+// with one space they would not read as columns).
+QString formatTable(const QList<QStringList>& lines)
+{
+    QList<qsizetype> widths(lines.first().size(), 0);
+    for (const QStringList& cells : lines) {
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            widths[column] = std::max(widths[column], visibleLength(cells.at(column)) + 2);
+    }
+    QString table;
+    for (const QStringList& cells : lines) {
+        QString line;
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            line += cells.at(column) + QString(widths[column] - visibleLength(cells.at(column)), u' ');
+        table += line.trimmed() + u'\n';
+    }
+    return table;
+}
+
 } // namespace
 
 SimulatedServer::SimulatedServer(const QString& user, const QString& password)
@@ -45,7 +71,20 @@ void SimulatedServer::reset()
     m_components.clear();
     for (const SimComponent& component : simComponents())
         m_components.insert(component.id, {component.runsAtFirst, component.autoRestartAtFirst});
+    m_databases.clear();
+    const QStringList paths = sampleHostedFiles();
+    static const QList<qint64> sizes{4194304, 1048576, 98566144, 688128, 23068672};
+    static const QStringList privileges{u"fmapp fmwebdirect"_s, u"fmapp"_s, u"fmapp fmxdbc fmrest"_s,
+                                        u"fmapp"_s, u"fmapp fmodata"_s};
+    const QString folder = u"/Databases/"_s;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        m_databases.append({int(i) + 1, path, path.mid(path.indexOf(folder) + folder.size()), sizes.value(i),
+                            privileges.value(i), i == 3, DatabaseStatus::normal});
+    }
+    m_messages = {};
     m_clients.clear();
+    m_clientDatabase.clear();
     m_nextClientId = 1;
     for (const SimClient& client : sampleClients().mid(0, initialClientCount))
         connectClient(client);
@@ -70,7 +109,8 @@ CommandReply SimulatedServer::runFmsadmin(const FmsadminRequest& request)
         return fmsadminError(FmsadminError::invalidAccount);
 
     const bool needsDatabaseServer = command.kind == Kind::ListClients || command.kind == Kind::ListFiles ||
-                                     command.kind == Kind::Disconnect;
+                                     command.kind == Kind::Disconnect || command.kind == Kind::Database ||
+                                     command.kind == Kind::Send;
     if (needsDatabaseServer && !m_serverRunning)
         return fmsadminError(FmsadminError::hostUnreachable);
 
@@ -82,7 +122,11 @@ CommandReply SimulatedServer::runFmsadmin(const FmsadminRequest& request)
     case Kind::ListClients:
         return {formatClientTable(m_clients), 0};
     case Kind::ListFiles:
-        return listFiles();
+        return request.stats ? listFilesWithStats() : listFiles();
+    case Kind::Database:
+        return changeDatabases(command, request);
+    case Kind::Send:
+        return send(request);
     case Kind::Disconnect:
         return disconnect(command, request);
     case Kind::AutoRestart:
@@ -106,6 +150,7 @@ CommandReply SimulatedServer::runServerVerb(const QString& verb)
     // Stopping closes every connection, with or without -f; the stand-in does not wait for
     // clients to close their files.
     m_clients.clear();
+    m_clientDatabase.clear();
     if (verb == u"STOP"_s)
         m_serverRunning = false;
     else
@@ -163,10 +208,106 @@ CommandReply SimulatedServer::autoRestart(const FmsadminCommand& command)
 
 CommandReply SimulatedServer::listFiles() const
 {
+    // Closed files are not hosted.
     QString text;
-    for (const QString& path : sampleHostedFiles())
-        text += path + u'\n';
+    for (const Database& database : m_databases) {
+        if (database.status != DatabaseStatus::closed)
+            text += database.path + u'\n';
+    }
     return {text, 0};
+}
+
+CommandReply SimulatedServer::listFilesWithStats() const
+{
+    QList<QStringList> lines{{u"ID"_s, u"File"_s, u"Clients"_s, u"Size"_s, u"Status"_s,
+                              u"Enabled Extended Privileges"_s, u"Is Encrypted"_s}};
+    for (const Database& database : m_databases) {
+        const bool closed = database.status == DatabaseStatus::closed;
+        lines.append({QString::number(database.id), database.name, QString::number(clientsOf(database.id)),
+                      QString::number(database.size), statusText(int(database.status)),
+                      closed ? QString() : database.privileges, database.encrypted ? u"Yes"_s : u"No"_s});
+    }
+    return {formatTable(lines), 0};
+}
+
+int SimulatedServer::clientsOf(int databaseId) const
+{
+    int count = 0;
+    for (const SimClient& client : m_clients)
+        count += m_clientDatabase.value(client.id) == databaseId ? 1 : 0;
+    return count;
+}
+
+CommandReply SimulatedServer::changeDatabases(const FmsadminCommand& command, const FmsadminRequest& request)
+{
+    if (request.delay && !allDigits(*request.delay))
+        return fmsadminError(FmsadminError::invalidCommand);
+    // A database by its ID, its name (with or without the folder and the extension) or its path;
+    // the words arrive upper-cased, so names match in any case.
+    QList<Database*> targets;
+    for (Database& database : m_databases) {
+        const QString name = database.name.section(u'/', -1);
+        const bool named = command.argument.isEmpty() || command.argument == QString::number(database.id) ||
+                           command.argument.compare(database.name, Qt::CaseInsensitive) == 0 ||
+                           command.argument.compare(name, Qt::CaseInsensitive) == 0 ||
+                           command.argument.compare(name.chopped(6), Qt::CaseInsensitive) == 0 ||
+                           command.argument.compare(database.path, Qt::CaseInsensitive) == 0;
+        if (named)
+            targets << &database;
+    }
+    if (targets.isEmpty())
+        return fmsadminError(FmsadminError::noSuchObject);
+
+    using Status = DatabaseStatus;
+    const QString& verb = command.verb;
+    const auto from = [&](const Database& database) {
+        if (verb == u"OPEN"_s)
+            return database.status == Status::closed;
+        if (verb == u"CLOSE"_s)
+            return database.status != Status::closed;
+        if (verb == u"PAUSE"_s)
+            return database.status == Status::normal;
+        return database.status == Status::paused;
+    };
+    targets.removeIf([&](const Database* database) { return !from(*database); });
+    if (targets.isEmpty())
+        return fmsadminError(FmsadminError::databaseState);
+
+    const Status to = verb == u"CLOSE"_s ? Status::closed : verb == u"PAUSE"_s ? Status::paused : Status::normal;
+    for (Database* database : targets) {
+        database->status = to;
+        if (to != Status::closed)
+            continue;
+        // The stand-in closes at once; the delay the users were given is in the journal.
+        const QList<SimClient> clients = m_clients;
+        for (const SimClient& client : clients) {
+            if (m_clientDatabase.value(client.id) != database->id)
+                continue;
+            QJsonObject record = client.toJson();
+            if (request.message)
+                record.insert(u"message"_s, *request.message);
+            m_disconnections.append(record);
+            removeClient(client.id);
+        }
+    }
+    static const QMap<QString, QString> done{{u"OPEN"_s, u"opened"_s}, {u"CLOSE"_s, u"closed"_s},
+                                             {u"PAUSE"_s, u"paused"_s}, {u"RESUME"_s, u"resumed"_s}};
+    return {u"File(s) being "_s + done.value(verb) + u".\n"_s, 0};
+}
+
+CommandReply SimulatedServer::send(const FmsadminRequest& request)
+{
+    if (!request.message)
+        return fmsadminError(FmsadminError::invalidCommand);
+    QJsonArray recipients;
+    for (const SimClient& client : m_clients) {
+        if (!request.client || (allDigits(*request.client) && client.id == request.client->toInt()))
+            recipients.append(client.id);
+    }
+    if (request.client && recipients.isEmpty())
+        return fmsadminError(FmsadminError::invalidClientId);
+    m_messages.append(QJsonObject{{u"clients"_s, recipients}, {u"message"_s, *request.message}});
+    return {};
 }
 
 bool SimulatedServer::credentialsMatch(const FmsadminRequest& request) const
@@ -197,6 +338,7 @@ void SimulatedServer::serviceDown()
     m_serviceUp = false;
     m_serverRunning = false;
     m_clients.clear();
+    m_clientDatabase.clear();
 }
 
 void SimulatedServer::processEnded(const QString& processName)
@@ -206,6 +348,7 @@ void SimulatedServer::processEnded(const QString& processName)
     } else if (processName == databaseProcessName()) {
         m_serverRunning = false;
         m_clients.clear();
+        m_clientDatabase.clear();
     } else {
         for (const SimComponent& component : simComponents()) {
             ComponentState& state = m_components[component.id];
@@ -237,13 +380,23 @@ QSet<QString> SimulatedServer::takeRestarts()
 
 void SimulatedServer::connectClient(SimClient client)
 {
+    // A client works in one of the open databases, taken in turn; with none open, nobody joins.
+    QList<int> open;
+    for (const Database& database : std::as_const(m_databases)) {
+        if (database.status != DatabaseStatus::closed)
+            open << database.id;
+    }
+    if (open.isEmpty())
+        return;
     client.id = m_nextClientId++;
+    m_clientDatabase.insert(client.id, open.at((client.id - 1) % open.size()));
     m_clients.append(client);
 }
 
 void SimulatedServer::removeClient(int id)
 {
     m_clients.removeIf([id](const SimClient& client) { return client.id == id; });
+    m_clientDatabase.remove(id);
 }
 
 QJsonObject SimulatedServer::toJson() const
@@ -257,12 +410,23 @@ QJsonObject SimulatedServer::toJson() const
         components.insert(component.id, entry);
     }
     QJsonArray clients;
-    for (const SimClient& client : m_clients)
-        clients.append(client.toJson());
+    for (const SimClient& client : m_clients) {
+        QJsonObject entry = client.toJson();
+        entry.insert(u"database"_s, m_clientDatabase.value(client.id));
+        clients.append(entry);
+    }
+    QJsonArray databases;
+    for (const Database& database : m_databases)
+        databases.append(QJsonObject{{u"id"_s, database.id},
+                                     {u"file"_s, database.name},
+                                     {u"status"_s, statusText(int(database.status))},
+                                     {u"clients"_s, clientsOf(database.id)}});
     return {{u"service"_s, m_serviceUp},
             {u"databaseServer"_s, databaseServerRunning()},
             {u"components"_s, components},
             {u"clients"_s, clients},
             {u"files"_s, QJsonArray::fromStringList(sampleHostedFiles())},
+            {u"databases"_s, databases},
+            {u"messages"_s, m_messages},
             {u"disconnections"_s, m_disconnections}};
 }

@@ -5,6 +5,7 @@
 #include "FmsadminRequest.h"
 #include "SimClient.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QMap>
 #include <QSet>
@@ -42,12 +43,26 @@ private:
         bool running = false;
         bool autoRestart = false;
     };
+    enum class DatabaseStatus { normal, closed, paused };
+    struct Database {
+        int id = 0;
+        QString path;         // in fmsadmin's form, as LIST FILES prints it
+        QString name;         // relative to the databases folder, as LIST FILES -s prints it
+        qint64 size = 0;      // bytes
+        QString privileges;   // the extended privileges it enables, separated by spaces
+        bool encrypted = false;
+        DatabaseStatus status = DatabaseStatus::normal;
+    };
 
     CommandReply runServerVerb(const QString& verb);
     CommandReply runComponentVerb(const QString& verb, const SimComponent& component);
     CommandReply disconnect(const FmsadminCommand& command, const FmsadminRequest& request);
     CommandReply autoRestart(const FmsadminCommand& command);
     CommandReply listFiles() const;
+    CommandReply listFilesWithStats() const;
+    CommandReply changeDatabases(const FmsadminCommand& command, const FmsadminRequest& request);
+    CommandReply send(const FmsadminRequest& request);
+    int clientsOf(int databaseId) const;
     bool credentialsMatch(const FmsadminRequest& request) const;
     void serviceDown();
 
@@ -57,6 +72,9 @@ private:
     bool m_serverRunning = true;
     QMap<QString, ComponentState> m_components;
     QList<SimClient> m_clients;
+    QList<Database> m_databases;
+    QHash<int, int> m_clientDatabase; // client id to the id of the database it works in
+    QJsonArray m_messages;
     int m_nextClientId = 1;
     QJsonArray m_disconnections;
     QSet<QString> m_restarts;

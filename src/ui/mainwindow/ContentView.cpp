@@ -5,6 +5,7 @@
 #include "BusySpinner.h"
 #include "ConfirmationAlert.h"
 #include "ClientListView.h"
+#include "DatabaseListView.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
 #include "SectionCard.h"
@@ -78,6 +79,7 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     column->addStretch(1);
 
     connect(m_status, &StatusSection::clientListRequested, this, [this] { setShowClientList(true); });
+    connect(m_status, &StatusSection::databaseListRequested, this, [this] { setShowDatabaseList(true); });
 
     m_sheets = new SheetHost(this);
     m_sheets->addBinding({u"settingsSheet"_s, [this] { return m_controller.showSettings(); },
@@ -94,10 +96,14 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     m_sheets->addBinding({u"processListSheet"_s, [this] { return m_showProcessList; },
                           [this] { setShowProcessList(false); },
                           [this](QWidget* window) { return new ProcessListView(m_controller, window); }});
+    m_sheets->addBinding({u"databaseListSheet"_s, [this] { return m_showDatabaseList; },
+                          [this] { setShowDatabaseList(false); },
+                          [this](QWidget* window) { return new DatabaseListView(m_controller, window); }});
     connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
     connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showProcessListChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showDatabaseListChanged, m_sheets, &SheetHost::sync);
 
     connect(&m_controller, &ServerController::changed, this, &ContentView::render);
     render();
@@ -227,6 +233,12 @@ void ContentView::setShowProcessList(bool value)
 {
     m_showProcessList = value;
     Q_EMIT showProcessListChanged();
+}
+
+void ContentView::setShowDatabaseList(bool value)
+{
+    m_showDatabaseList = value;
+    Q_EMIT showDatabaseListChanged();
 }
 
 QString ContentView::versionText()

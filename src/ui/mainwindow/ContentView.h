@@ -45,6 +45,8 @@ public:
 
     bool showClientList() const { return m_showClientList; }
     bool showProcessList() const { return m_showProcessList; }
+    bool showDatabaseList() const { return m_showDatabaseList; }
+    void setShowDatabaseList(bool value);
     void setShowClientList(bool value);
     void setShowProcessList(bool value);
 
@@ -59,6 +61,7 @@ public:
 Q_SIGNALS:
     void showClientListChanged();
     void showProcessListChanged();
+    void showDatabaseListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +84,7 @@ private:
     std::optional<PendingAction> m_confirmAction;
     bool m_showClientList = false;
     bool m_showProcessList = false;
+    bool m_showDatabaseList = false;
     bool m_refreshOnPaint = false;
 
     QToolButton* m_iconButton = nullptr;

@@ -61,6 +61,8 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_databasesText(new QLabel)
     , m_clientListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
                                           u"Connected clients"_s, u"Show the connected clients"_s, m_figuresRow))
+    , m_databaseListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
+                                            u"Hosted databases"_s, u"Show the hosted databases"_s, m_figuresRow))
 {
     setObjectName(u"statusSection"_s);
     m_statusLabel->setObjectName(u"statusLabel"_s);
@@ -75,6 +77,7 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     m_clientsText->setObjectName(u"clientsFigure"_s);
     m_databasesText->setObjectName(u"databasesFigure"_s);
     m_clientListButton->setObjectName(u"clientListButton"_s);
+    m_databaseListButton->setObjectName(u"databaseListButton"_s);
 
     QHBoxLayout* statusRow = row(10);
     statusRow->addWidget(m_dot);
@@ -99,12 +102,14 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     m_figuresRow->setLayout(figures);
     figures->addWidget(figure(u"person.2"_s, m_clientsText, m_figuresRow));
     figures->addWidget(figure(u"cylinder.split.1x2"_s, m_databasesText, m_figuresRow));
+    figures->addWidget(m_databaseListButton);
     figures->addStretch(1);
     figures->addWidget(m_clientListButton);
     column()->addWidget(m_figuresRow);
 
     connect(m_refreshButton, &QToolButton::clicked, this, [this] { m_controller.refreshStatus(); });
     connect(m_clientListButton, &QToolButton::clicked, this, &StatusSection::clientListRequested);
+    connect(m_databaseListButton, &QToolButton::clicked, this, &StatusSection::databaseListRequested);
     render();
 }
 

@@ -22,6 +22,8 @@ public:
 Q_SIGNALS:
     // The client-list button was clicked.
     void clientListRequested();
+    // The database-list button was clicked.
+    void databaseListRequested();
 
 private:
     ServerController& m_controller;
@@ -36,4 +38,5 @@ private:
     QLabel* m_clientsText;
     QLabel* m_databasesText;
     SymbolButton* m_clientListButton;
+    SymbolButton* m_databaseListButton;
 };

@@ -327,6 +327,17 @@ private Q_SLOTS:
         QCOMPARE(window.view.sheets().currentSheet()->objectName(), u"clientListSheet"_s);
         window.view.sheets().currentSheet()->reject();
         QVERIFY(!window.view.showClientList());
+        // So does the database-list button, beside the database figure.
+        auto* databasesButton = window.view.findChild<QToolButton*>(u"databaseListButton"_s);
+        QCOMPARE(databasesButton->accessibleName(), u"Hosted databases"_s);
+        databasesButton->click();
+        const auto sheetName = [&window] {
+            const QDialog* sheet = window.view.sheets().currentSheet();
+            return sheet ? sheet->objectName() : QString();
+        };
+        QTRY_COMPARE(sheetName(), u"databaseListSheet"_s);
+        window.view.sheets().currentSheet()->reject();
+        QVERIFY(!window.view.showDatabaseList());
 
         // Any other status shows the hint again, whatever the user name.
         window.refreshAs(ServerStatus::serviceOffline);

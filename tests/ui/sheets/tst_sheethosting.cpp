@@ -4,6 +4,7 @@
 
 #include "AppDelegate.h"
 #include "ClientListView.h"
+#include "DatabaseListView.h"
 #include "ContentView.h"
 #include "ProcessListView.h"
 #include "ServerController.h"
@@ -73,6 +74,9 @@ private:
         if (name == u"clientListSheet"_s)
             return {[](Window& w, bool on) { w.view.setShowClientList(on); },
                     [](Window& w) { return w.view.showClientList(); }};
+        if (name == u"databaseListSheet"_s)
+            return {[](Window& w, bool on) { w.view.setShowDatabaseList(on); },
+                    [](Window& w) { return w.view.showDatabaseList(); }};
         return {[](Window& w, bool on) { w.view.setShowProcessList(on); },
                 [](Window& w) { return w.view.showProcessList(); }};
     }
@@ -85,7 +89,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Closing>("closing");
-        for (const QString& name : {u"settingsSheet"_s, u"updateSheet"_s, u"clientListSheet"_s, u"processListSheet"_s}) {
+        for (const QString& name : {u"settingsSheet"_s, u"updateSheet"_s, u"clientListSheet"_s, u"processListSheet"_s,
+                                    u"databaseListSheet"_s}) {
             QTest::addRow("%s, Done", qPrintable(name)) << name << Closing::done;
             QTest::addRow("%s, Escape", qPrintable(name)) << name << Closing::escape;
             QTest::addRow("%s, flag cleared", qPrintable(name)) << name << Closing::flagCleared;
@@ -105,6 +110,7 @@ private Q_SLOTS:
         const bool rightKind = name == u"settingsSheet"_s      ? qobject_cast<SettingsView*>(sheet) != nullptr
                                : name == u"updateSheet"_s      ? qobject_cast<UpdateCheckView*>(sheet) != nullptr
                                : name == u"clientListSheet"_s ? qobject_cast<ClientListView*>(sheet) != nullptr
+                               : name == u"databaseListSheet"_s ? qobject_cast<DatabaseListView*>(sheet) != nullptr
                                                                : qobject_cast<ProcessListView*>(sheet) != nullptr;
         QVERIFY(rightKind);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));

@@ -6,6 +6,9 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "ClientListView.h"
+#include "CloseDatabaseAlert.h"
+#include "DatabaseListView.h"
+#include "DatabaseTableModel.h"
 #include "ClientTableModel.h"
 #include "HttpsTestServer.h"
 #include "ProcessListView.h"
@@ -19,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -235,6 +240,45 @@ private Q_SLOTS:
         sheet->table()->selectRow(3);
         sheet->open();
         shoot(sheet, u"clients"_s);
+    }
+
+    void databaseList_data() { appearances(); }
+    void databaseList()
+    {
+        apply();
+        UiStandIns standIns;
+        standIns.tools().setReply(
+            u"LIST_FILES_-s"_s,
+            u"ID  File                          Clients  Size       Status  Enabled Extended Privileges  Is Encrypted\n"
+            "1   Sample.fmp12                  3        4194304    Normal  fmapp fmwebdirect            No\n"
+            "2   Invoices.fmp12                0        1048576    Closed                               No\n"
+            "3   Sales Report 2024.fmp12       12       98566144   Paused  fmapp fmxdbc fmrest          Yes\n"
+            "4   Secure/Human Resources.fmp12  1        688128     Normal  fmapp                        Yes\n"
+            "5   Contacts Archive.fmp12        2        23068672   Normal  fmapp fmodata                No\n"
+            "6   Warehouse Inventory.fmp12     5        152043520  Normal  fmapp fmwebdirect fmrest     No\n"_s);
+        standIns.setProcesses(ServerStatus::running);
+        auto delegate = standIns.makeDelegate();
+        ServerController& controller = delegate->controller();
+        controller.setUsername(u"admin"_s);
+        controller.setDisconnectMessage(u"The server restarts in five minutes. Please save your work."_s);
+        controller.refreshStatus();
+        auto under = window();
+        auto* sheet = new DatabaseListView(controller, under.get());
+        sheet->open();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->model()->rowCount(), 6, settle());
+        sheet->table()->selectRow(2);
+        shoot(sheet, u"databases"_s);
+
+        // The question before closing, once.
+        if (QByteArrayView(QTest::currentDataTag()) != "light")
+            return;
+        for (QPushButton* button : sheet->rowButtons(u"6"_s)) {
+            if (button->text() == u"Close"_s)
+                button->click();
+        }
+        QVERIFY(sheet->closeAlert());
+        sheet->closeAlert()->delayField()->setValue(120);
+        shoot(sheet->closeAlert(), u"databases-close-alert"_s);
     }
 
     void processList_data() { appearances(); }

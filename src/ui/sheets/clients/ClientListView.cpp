@@ -62,6 +62,11 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     column->addWidget(m_content, 1);
 
     auto* bottom = new QHBoxLayout;
+    m_sendMessage = new QPushButton(u"Send Message\u2026"_s, this);
+    m_sendMessage->setObjectName(u"sendMessageButton"_s);
+    m_sendMessage->setToolTip(u"Send a message to the selected client"_s);
+    connect(m_sendMessage, &QPushButton::clicked, this, &ClientListView::askForMessage);
+    bottom->addWidget(m_sendMessage);
     bottom->addStretch(1);
     auto* done = new QPushButton(u"Done"_s, this);
     done->setObjectName(u"doneButton"_s);
@@ -78,8 +83,12 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
         const QSignalBlocker blocker(m_autoRefresh);
         m_autoRefresh->setChecked(m_controller.autoRefreshClients());
     });
+    connect(&m_controller, &ServerController::isSendingMessageChanged, this, &ClientListView::enableSendMessage);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ClientListView::enableSendMessage);
     showClients();
     showDisconnection();
+    enableSendMessage();
 }
 
 ClientListView::~ClientListView() = default;
@@ -251,4 +260,23 @@ void ClientListView::askToDisconnect(int row)
             m_pending.reset();
             m_alert = nullptr;
         });
+}
+
+void ClientListView::enableSendMessage()
+{
+    m_sendMessage->setEnabled(m_table->selectionModel()->hasSelection() && !m_controller.isSendingMessage());
+}
+
+void ClientListView::askForMessage()
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    if (m_sendDialog || selected.isEmpty())
+        return;
+    const QStringList row = m_model->sortedClients().value(selected.first().row());
+    const QString id = row.value(0);
+    if (id.isEmpty())
+        return;
+    m_sendDialog = new SendMessageDialog(this, u"Send Message to "_s + ClientListTexts::userName(m_model->columns(), row),
+                                         m_controller.disconnectMessage());
+    m_sendDialog->ask([this, id](const QString& message) { m_controller.sendMessage(id, message); }, nullptr);
 }

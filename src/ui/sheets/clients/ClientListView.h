@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfirmationAlert.h"
+#include "SendMessageDialog.h"
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -12,6 +13,7 @@ class ClientTableDelegate;
 class ClientTableModel;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 class ServerController;
@@ -31,6 +33,9 @@ public:
     // The row whose disconnection awaits confirmation; set exactly while the alert is shown.
     std::optional<QStringList> clientPendingDisconnect() const { return m_pending; }
     ConfirmationAlert* confirmationAlert() const { return m_alert; }
+    // Writes to the selected client; enabled while a row is selected.
+    QPushButton* sendMessageButton() const { return m_sendMessage; }
+    SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +48,8 @@ private:
     void showDisconnection();
     void placeProgressIndicators();
     void askToDisconnect(int row);
+    void enableSendMessage();
+    void askForMessage();
 
     ServerController& m_controller;
     ClientTableModel* m_model;
@@ -56,4 +63,6 @@ private:
     bool m_fittingColumns = false;
     std::optional<QStringList> m_pending;
     QPointer<ConfirmationAlert> m_alert;
+    QPushButton* m_sendMessage = nullptr;
+    QPointer<SendMessageDialog> m_sendDialog;
 };

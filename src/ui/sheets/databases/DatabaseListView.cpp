@@ -1,0 +1,360 @@
+#include "DatabaseListView.h"
+
+#include "BusySpinner.h"
+#include "ClientTableDelegate.h"
+#include "ClientTableHeader.h"
+#include "DatabaseActions.h"
+#include "DatabaseTable.h"
+#include "DatabaseTableModel.h"
+#include "ServerController.h"
+#include "SheetStyles.h"
+#include "SymbolWidgets.h"
+#include "TextStyles.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using DatabaseActions::Action;
+
+namespace {
+constexpr int sheetWidth = 760;
+constexpr int sheetHeight = 360;
+constexpr int padding = 20;
+constexpr int spacing = 12;
+constexpr int commandsColumnWidth = 132;
+constexpr int refreshSymbolSize = 18;
+constexpr int narrowestColumn = 48;
+// Beside a title, as the client table's header draws it: its insets, the sort chevron and the gap
+// before it, and the cell borders.
+constexpr int titleRoom = 2 * 6 + 9 + 4 + 2;
+constexpr char signatureProperty[] = "commandsSignature";
+
+QString buttonName(Action action)
+{
+    return DatabaseActions::title(action).toLower() + u"Button"_s;
+}
+
+} // namespace
+
+DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent)
+    : QDialog(parent)
+    , m_controller(controller)
+    , m_watched(&controller)
+    , m_model(new DatabaseTableModel(this))
+{
+    setObjectName(u"databaseListView"_s);
+    setWindowTitle(u"Hosted Databases"_s);
+    setFixedSize(sheetWidth, sheetHeight);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+    column->addWidget(buildTitleBar());
+
+    m_content = new QStackedWidget(this);
+    m_placeholder = new QLabel(m_content);
+    m_placeholder->setObjectName(u"placeholderLabel"_s);
+    m_placeholder->setAlignment(Qt::AlignCenter);
+    m_placeholder->setWordWrap(true);
+    m_placeholder->setTextFormat(Qt::PlainText);
+    m_placeholder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_placeholder->setForegroundRole(QPalette::PlaceholderText);
+    m_content->addWidget(m_placeholder);
+    m_content->addWidget(buildTable());
+    column->addWidget(m_content, 1);
+
+    auto* bottom = new QHBoxLayout;
+    m_sendMessage = new QPushButton(u"Send Message\u2026"_s, this);
+    m_sendMessage->setObjectName(u"sendMessageButton"_s);
+    m_sendMessage->setToolTip(u"Send a message to every connected client"_s);
+    connect(m_sendMessage, &QPushButton::clicked, this, &DatabaseListView::askForMessage);
+    bottom->addWidget(m_sendMessage);
+    bottom->addStretch(1);
+    auto* done = new QPushButton(u"Done"_s, this);
+    done->setObjectName(u"doneButton"_s);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    bottom->addWidget(done);
+    column->addLayout(bottom);
+    SheetStyles::makeDefaultButton(this, done);
+
+    connect(&m_controller, &ServerController::databaseColumnsChanged, this, &DatabaseListView::showDatabases);
+    connect(&m_controller, &ServerController::databasesChanged, this, &DatabaseListView::showDatabases);
+    connect(&m_controller, &ServerController::databaseListFailureChanged, this, &DatabaseListView::showDatabases);
+    connect(&m_controller, &ServerController::busyDatabaseIDChanged, this, &DatabaseListView::placeRowCommands);
+    connect(&m_controller, &ServerController::isSendingMessageChanged, this,
+            [this] { m_sendMessage->setEnabled(!m_controller.isSendingMessage()); });
+    showDatabases();
+}
+
+DatabaseListView::~DatabaseListView()
+{
+    if (m_watched && m_watched->watchDatabases())
+        m_watched->setWatchDatabases(false);
+}
+
+void DatabaseListView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The table's width is known now.
+    fitColumns();
+    m_controller.setWatchDatabases(true);
+}
+
+void DatabaseListView::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        m_controller.setWatchDatabases(false);
+}
+
+QWidget* DatabaseListView::buildTitleBar()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(u"Hosted Databases"_s, bar);
+    title->setObjectName(u"titleLabel"_s);
+    title->setFont(SheetStyles::title3());
+    row->addWidget(title);
+    row->addStretch(1);
+    auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
+                                     u"Refresh now"_s, u"Refresh now"_s, bar);
+    refresh->setObjectName(u"refreshButton"_s);
+    // While the sheet is shown, a status check lists the databases too.
+    connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshStatus(); });
+    row->addWidget(refresh);
+    return bar;
+}
+
+QWidget* DatabaseListView::buildTable()
+{
+    m_table = new QTableView(m_content);
+    m_table->setObjectName(u"databaseTable"_s);
+    m_table->setHorizontalHeader(new ClientTableHeader(m_table));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new ClientTableDelegate(14, m_table));
+    m_table->setFont(TextStyles::caption());
+    m_table->setShowGrid(false); // the delegate borders every cell
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Room for the row's buttons.
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 14);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(40);
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section < m_model->actionColumn())
+            m_model->toggleSort(section);
+    });
+    // New rows need their buttons, and a moved row's buttons move with it.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &DatabaseListView::placeRowCommands);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::placeRowCommands);
+    // Widths follow the content when rows come or go, not on every refresh, so a column the user
+    // widened stays as it is while the table only changes its values.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &DatabaseListView::fitColumns);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DatabaseListView::fitColumns);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::fitColumns);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DatabaseListView::placeRowCommands);
+    return m_table;
+}
+
+void DatabaseListView::showDatabases()
+{
+    const std::optional<QString> failure = m_controller.databaseListFailure();
+    const QStringList columns = m_controller.databaseColumns();
+    m_model->setTable(failure ? QStringList() : columns, failure ? QList<QStringList>() : m_controller.databases());
+    if (failure)
+        m_placeholder->setText(*failure);
+    else
+        m_placeholder->setText(u"No hosted databases."_s);
+    m_placeholder->setForegroundRole(failure ? QPalette::WindowText : QPalette::PlaceholderText);
+    const bool empty = failure || m_model->rowCount() == 0;
+    const bool tableAppears = !empty && m_content->currentWidget() != m_table;
+    m_content->setCurrentWidget(empty ? static_cast<QWidget*>(m_placeholder) : m_table);
+    // A page behind the placeholder is not laid out; the table has its size only now.
+    if (tableAppears)
+        fitColumns();
+    placeRowCommands();
+}
+
+void DatabaseListView::fitColumns()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    const int commands = m_model->actionColumn();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(commands, QHeaderView::Fixed);
+    header->resizeSection(commands, commandsColumnWidth);
+    // From the table's own size, since its viewport is laid out only once it is shown.
+    const QSize room = m_table->maximumViewportSize();
+    const bool scrolls = m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() >
+                         room.height() - header->sizeHint().height();
+    const int scrollBar = scrolls ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) : 0;
+    const int available = room.width() - scrollBar - commandsColumnWidth;
+    if (commands == 0 || available <= 0)
+        return;
+
+    // Every column as wide as its content; when they do not fit, the ones that say least about a
+    // database (anything but its ID, file, clients and state) give way first, then the file name.
+    const QAbstractItemView* view = m_table; // where the content width is public
+    const QStringList& titles = m_model->columns();
+    QList<int> widths;
+    int total = 0;
+    for (int column = 0; column < commands; ++column) {
+        // The title with the header's insets and the room of its sort chevron.
+        const int title = header->fontMetrics().horizontalAdvance(titles.at(column)) + titleRoom;
+        widths.append(qMax(narrowestColumn, qMax(view->sizeHintForColumn(column), title)));
+        total += widths.last();
+    }
+    const qsizetype file = DatabaseTable::columnNamed(titles, u"File"_s);
+    const auto essential = [&titles](int column) {
+        for (const QString& title : {u"ID"_s, u"File"_s, u"Clients"_s, u"Status"_s}) {
+            if (titles.at(column).compare(title, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (int pass = 0; pass < 2 && total > available; ++pass) {
+        for (int column = commands - 1; column >= 0 && total > available; --column) {
+            const bool givesWay = pass == 0 ? !essential(column) : column == file;
+            if (!givesWay)
+                continue;
+            const int cut = qMin(total - available, widths[column] - narrowestColumn * (pass + 1));
+            if (cut > 0) {
+                widths[column] -= cut;
+                total -= cut;
+            }
+        }
+    }
+    // What is left over goes to the file name, or to the last column without one.
+    if (total < available)
+        widths[file >= 0 ? int(file) : commands - 1] += available - total;
+    for (int column = 0; column < commands; ++column)
+        header->resizeSection(column, widths.at(column));
+}
+
+void DatabaseListView::placeRowCommands()
+{
+    const std::optional<QString> busy = m_controller.busyDatabaseID();
+    const QStringList& columns = m_model->columns();
+    const QList<QStringList>& rows = m_model->sortedClients();
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString database = DatabaseTable::reference(columns, rows.at(row));
+        const DatabaseTable::State state = DatabaseTable::state(columns, rows.at(row));
+        const bool isBusy = busy == database;
+        // One command at a time: while one runs, every other row's buttons wait.
+        const bool enabled = !busy;
+        const QString signature = database + u'\x1f' + QString::number(int(state)) + u'\x1f' +
+                                  QString::number(int(isBusy)) + QString::number(int(enabled));
+        const QModelIndex cell = m_model->index(row, m_model->actionColumn());
+        QWidget* current = m_table->indexWidget(cell);
+        if (current && current->property(signatureProperty).toString() == signature)
+            continue;
+        QWidget* commands = makeRowCommands(database, DatabaseTable::fileName(columns, rows.at(row)), int(state),
+                                            isBusy, enabled);
+        commands->setProperty(signatureProperty, signature);
+        m_table->setIndexWidget(cell, commands);
+    }
+}
+
+QWidget* DatabaseListView::makeRowCommands(const QString& database, const QString& fileName, int state, bool busy,
+                                           bool enabled)
+{
+    auto* holder = new QWidget;
+    holder->setObjectName(u"rowCommands"_s);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(4, 1, 4, 1);
+    layout->setSpacing(4);
+    if (busy) {
+        auto* spinner = new BusySpinner(holder);
+        spinner->setObjectName(u"databaseProgress"_s);
+        spinner->setActive(true);
+        spinner->setAccessibleName(u"Working on "_s + fileName);
+        layout->addWidget(spinner, 0, Qt::AlignCenter);
+        return holder;
+    }
+    for (const Action action : DatabaseActions::available(DatabaseTable::State(state))) {
+        auto* button = new QPushButton(DatabaseActions::title(action), holder);
+        button->setObjectName(buttonName(action));
+        button->setFont(TextStyles::caption());
+        button->setAccessibleName(DatabaseActions::title(action) + u' ' + fileName);
+        button->setAutoDefault(false);
+        button->setEnabled(enabled);
+        connect(button, &QPushButton::clicked, this, [this, action, database, fileName] {
+            switch (action) {
+            case Action::open:
+                m_controller.openDatabase(database);
+                break;
+            case Action::close:
+                askToClose(database, fileName);
+                break;
+            case Action::pause:
+                askToPause(database, fileName);
+                break;
+            case Action::resume:
+                m_controller.resumeDatabase(database);
+                break;
+            }
+        });
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return holder;
+}
+
+QList<QPushButton*> DatabaseListView::rowButtons(const QString& database) const
+{
+    const QList<QStringList>& rows = m_model->sortedClients();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (DatabaseTable::reference(m_model->columns(), rows.at(row)) != database)
+            continue;
+        QWidget* commands = m_table->indexWidget(m_model->index(row, m_model->actionColumn()));
+        return commands ? commands->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly) : QList<QPushButton*>();
+    }
+    return {};
+}
+
+void DatabaseListView::askToClose(const QString& database, const QString& fileName)
+{
+    if (m_closeAlert || m_pauseAlert)
+        return;
+    m_closeAlert = new CloseDatabaseAlert(this, DatabaseActions::closeAlertTitle(fileName),
+                                          m_controller.disconnectMessage());
+    m_closeAlert->ask([this, database](const QString& message,
+                                       int delay) { m_controller.closeDatabase(database, message, delay); },
+                      nullptr);
+}
+
+void DatabaseListView::askToPause(const QString& database, const QString& fileName)
+{
+    if (m_closeAlert || m_pauseAlert)
+        return;
+    m_pauseAlert = new ConfirmationAlert(this, DatabaseActions::pauseAlertTitle(fileName),
+                                         DatabaseActions::pauseAlertMessage(), u"Pause"_s);
+    m_pauseAlert->ask([this, database] { m_controller.pauseDatabase(database); }, nullptr);
+}
+
+void DatabaseListView::askForMessage()
+{
+    if (m_sendDialog)
+        return;
+    m_sendDialog = new SendMessageDialog(this, u"Send Message to All Clients"_s, m_controller.disconnectMessage());
+    m_sendDialog->ask([this](const QString& message) { m_controller.sendMessage(std::nullopt, message); }, nullptr);
+}

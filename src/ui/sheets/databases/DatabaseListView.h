@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CloseDatabaseAlert.h"
+#include "ConfirmationAlert.h"
+#include "SendMessageDialog.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class DatabaseTableModel;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class ServerController;
+
+// The hosted databases as a sortable table with their state, each row with the commands its
+// state allows: Open at once, Close and Pause after a question, Resume at once; and a message to
+// every connected client. Everything shown comes from the controller's database table; the sheet
+// keeps the sort order and the question being asked. While it is shown, the table is listed again
+// with every status check.
+class DatabaseListView : public QDialog {
+    Q_OBJECT
+public:
+    explicit DatabaseListView(ServerController& controller, QWidget* parent = nullptr);
+    ~DatabaseListView() override;
+
+    DatabaseTableModel* model() const { return m_model; }
+    QTableView* table() const { return m_table; }
+    // The placeholder: no databases, or the tool's own words when it printed no table.
+    QLabel* placeholder() const { return m_placeholder; }
+    // The command buttons of the row for `database` (its ID or file name), in their order.
+    QList<QPushButton*> rowButtons(const QString& database) const;
+    QPushButton* sendMessageButton() const { return m_sendMessage; }
+
+    ConfirmationAlert* confirmationAlert() const { return m_pauseAlert; }
+    CloseDatabaseAlert* closeAlert() const { return m_closeAlert; }
+    SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* buildTitleBar();
+    QWidget* buildTable();
+    void showDatabases();
+    void fitColumns();
+    void placeRowCommands();
+    QWidget* makeRowCommands(const QString& database, const QString& fileName, int state, bool busy,
+                             bool enabled);
+    void askToClose(const QString& database, const QString& fileName);
+    void askToPause(const QString& database, const QString& fileName);
+    void askForMessage();
+
+    ServerController& m_controller;
+    // The same controller, for the destructor: the sheet may outlive it in a window's teardown.
+    QPointer<ServerController> m_watched;
+    DatabaseTableModel* m_model;
+    QStackedWidget* m_content = nullptr;
+    QLabel* m_placeholder = nullptr;
+    QTableView* m_table = nullptr;
+    QPushButton* m_sendMessage = nullptr;
+    QPointer<ConfirmationAlert> m_pauseAlert;
+    QPointer<CloseDatabaseAlert> m_closeAlert;
+    QPointer<SendMessageDialog> m_sendDialog;
+};
