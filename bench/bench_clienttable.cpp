@@ -4,20 +4,16 @@
 // the line split.
 
 #include "ClientTableParser.h"
+#include "RecordingReporter.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextBoundaryFinder>
-
-#include "RecordingReporter.h"
-
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -67,12 +63,12 @@ QList<Person> people(Names names)
 QString listing(int clients, Names names)
 {
     const QList<Person> pool = people(names);
-    QString text = padded(u"Client ID"_s, 11) + padded(u"User Name"_s, 20) + padded(u"Computer Name"_s, 32)
-        + padded(u"Ext Privilege"_s, 15) + u"Connect Time\n"_s;
+    QString text = padded(u"Client ID"_s, 11) + padded(u"User Name"_s, 20) + padded(u"Computer Name"_s, 32) +
+                   padded(u"Ext Privilege"_s, 15) + u"Connect Time\n"_s;
     for (int i = 0; i < clients; ++i) {
         const Person& person = pool[i % pool.size()];
-        text += padded(QString::number(i + 1), 11) + padded(person.user, 20) + padded(person.computer, 32)
-            + padded(u"fmapp"_s, 15) + u"2024-03-05 08:47:55\n"_s;
+        text += padded(QString::number(i + 1), 11) + padded(person.user, 20) + padded(person.computer, 32) +
+                padded(u"fmapp"_s, 15) + u"2024-03-05 08:47:55\n"_s;
     }
     return text;
 }
@@ -135,10 +131,10 @@ void printRatios(const std::map<std::string, double>& milliseconds)
     std::printf("\nper-line time at %d lines / at %d lines (1.00 = linear):\n", largeListing, smallListing);
     for (Names names : {Names::Ascii, Names::Accented}) {
         std::printf("  %-9s parse %.2f   split %.2f\n", namesLabel(names),
-                    nanosecondsPerLine("parseClientTable", names, largeListing)
-                        / nanosecondsPerLine("parseClientTable", names, smallListing),
-                    nanosecondsPerLine("splitLines", names, largeListing)
-                        / nanosecondsPerLine("splitLines", names, smallListing));
+                    nanosecondsPerLine("parseClientTable", names, largeListing) /
+                        nanosecondsPerLine("parseClientTable", names, smallListing),
+                    nanosecondsPerLine("splitLines", names, largeListing) /
+                        nanosecondsPerLine("splitLines", names, smallListing));
     }
 }
 

@@ -6,21 +6,17 @@
 // time per row and its ratio to the time per row at 2,000 (1.0 means linear).
 
 #include "ClientTableModel.h"
+#include "RecordingReporter.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
-
-#include "RecordingReporter.h"
-
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -30,18 +26,20 @@ namespace {
 constexpr int clients = 2000;
 constexpr double frameMilliseconds = 16.0;
 
-const QStringList columns{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Ext Privilege"_s, u"Connect Time"_s};
+const QStringList columns{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Ext Privilege"_s,
+                          u"Connect Time"_s};
 
-const QStringList names{u"Jürgen Müller"_s, u"anna.berg"_s, u"Zoë Brandt"_s, u"Émile Côté"_s, u"Søren Ødegård"_s,
-                        u"Ana Luísa Gonçalves"_s, u"İlkay Şahin"_s, u"Łukasz Wójcik"_s, u"Inès Laurent"_s,
-                        u"Björn Åkesson"_s, u"Nuño Peña"_s, u"Admin"_s};
+const QStringList names{u"Jürgen Müller"_s, u"anna.berg"_s,           u"Zoë Brandt"_s,  u"Émile Côté"_s,
+                        u"Søren Ødegård"_s, u"Ana Luísa Gonçalves"_s, u"İlkay Şahin"_s, u"Łukasz Wójcik"_s,
+                        u"Inès Laurent"_s,  u"Björn Åkesson"_s,       u"Nuño Peña"_s,   u"Admin"_s};
 
 QStringList client(int id, int generation)
 {
     const QString name = names.at(id % names.size()) + u' ' + QString::number(id / names.size());
     // Every 50th client's connect time moves from one listing to the next.
     const int minute = (id % 50 == 0 ? generation : 0) + id % 60;
-    return {QString::number(id), name, u"Mac-"_s + QString::number(id * 7 % 1000) + u" (10.0.4."_s + QString::number(id % 250) + u')',
+    return {QString::number(id), name,
+            u"Mac-"_s + QString::number(id * 7 % 1000) + u" (10.0.4."_s + QString::number(id % 250) + u')',
             id % 3 ? u"fmapp"_s : u"fmwebdirect"_s, u"2025-03-05 09:%1:00"_s.arg(minute, 2, 10, QChar(u'0'))};
 }
 

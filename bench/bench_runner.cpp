@@ -2,14 +2,11 @@
 // the cost of one short tool run, and the throughput and peak memory of 100 MB of output.
 
 #include "ProcessRunner.h"
+#include "RecordingReporter.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
-#include "RecordingReporter.h"
-
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <map>
 #include <spawn.h>
@@ -148,7 +145,8 @@ int main(int argc, char** argv)
         std::printf("ratio %s / %s = %.2f\n", ours, baseline, reporter.time(ours) / reporter.time(baseline));
     };
     ratio("BM_RunProcessTrue/real_time", "BM_BareSpawnTrue/real_time");
-    ratio("BM_RunProcessStream100MB/iterations:3/real_time", "BM_BareSpawnStream100MB/iterations:3/real_time");
+    ratio("BM_RunProcessStream100MB/iterations:3/real_time",
+          "BM_BareSpawnStream100MB/iterations:3/real_time");
     benchmark::Shutdown();
     return 0;
 }

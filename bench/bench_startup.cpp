@@ -119,8 +119,8 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-void report(const char* name, const char* unit, const std::vector<Sample>& app, const std::vector<Sample>& minimal,
-            double Sample::*field)
+void report(const char* name, const char* unit, const std::vector<Sample>& app,
+            const std::vector<Sample>& minimal, double Sample::*field)
 {
     std::vector<double> ratios;
     std::vector<double> appValues;
@@ -131,7 +131,8 @@ void report(const char* name, const char* unit, const std::vector<Sample>& app, 
         minimalValues.push_back(minimal[i].*field);
     }
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("%-15s Vantorel / minimal: median %.2f (range %.2f-%.2f)   medians: Vantorel %.1f %s, minimal %.1f %s\n",
+    std::printf("%-15s Vantorel / minimal: median %.2f (range %.2f-%.2f)   medians: Vantorel %.1f %s, "
+                "minimal %.1f %s\n",
                 name, median(ratios), *low, *high, median(appValues), unit, median(minimalValues), unit);
 }
 
@@ -181,8 +182,9 @@ int main(int argc, char** argv)
     std::vector<Sample> minimal(static_cast<size_t>(pairs));
     for (int i = 0; i < pairs; ++i) {
         const bool appFirst = i % 2 == 1;
-        const bool ok = appFirst ? runProbe(appProbe, app[size_t(i)]) && runProbe(minimalProbe, minimal[size_t(i)])
-                                 : runProbe(minimalProbe, minimal[size_t(i)]) && runProbe(appProbe, app[size_t(i)]);
+        const bool ok =
+            appFirst ? runProbe(appProbe, app[size_t(i)]) && runProbe(minimalProbe, minimal[size_t(i)])
+                     : runProbe(minimalProbe, minimal[size_t(i)]) && runProbe(appProbe, app[size_t(i)]);
         if (!ok) {
             std::fprintf(stderr, "a probe failed in pair %d\n", i + 1);
             std::filesystem::remove_all(scratch);
@@ -210,7 +212,8 @@ int main(int argc, char** argv)
     std::vector<double> paintRatios;
     for (size_t i = 0; i < app.size(); ++i)
         paintRatios.push_back(app[i].paintMs / minimal[i].paintMs);
-    std::printf("goal: first paint median ratio <= 1.30: %s\n", median(paintRatios) <= 1.3 ? "met" : "not met");
+    std::printf("goal: first paint median ratio <= 1.30: %s\n",
+                median(paintRatios) <= 1.3 ? "met" : "not met");
     std::filesystem::remove_all(scratch);
     return 0;
 }

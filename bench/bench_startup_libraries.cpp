@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-
 #include <cstdio>
 #include <cstring>
 
@@ -55,8 +54,9 @@ int main(int argc, char* argv[])
 
     if (std::strcmp(argv[1], "credential") == 0) {
         bool answered = false;
-        KeychainHelper::loadPassword(QStringLiteral("com.brindlewick.vantorel.bench"), QStringLiteral("default"),
-                                     &window, [&answered](const KeychainHelper::ReadResult&) { answered = true; });
+        KeychainHelper::loadPassword(QStringLiteral("com.brindlewick.vantorel.bench"),
+                                     QStringLiteral("default"), &window,
+                                     [&answered](const KeychainHelper::ReadResult&) { answered = true; });
         QElapsedTimer timer;
         timer.start();
         while (!answered && timer.elapsed() < 10000)

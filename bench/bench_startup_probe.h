@@ -8,13 +8,16 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <time.h>
 
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(QApplication& app) : QObject(&app) { app.installEventFilter(this); }
+    explicit FirstPaintProbe(QApplication& app)
+        : QObject(&app)
+    {
+        app.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

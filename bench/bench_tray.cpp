@@ -21,9 +21,7 @@
 #include <QDBusConnection>
 #include <QThread>
 #include <QTimer>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -52,8 +50,9 @@ struct Watched {
             next = next == ServerStatus::running ? ServerStatus::stopped : ServerStatus::running;
         standIns.setProcesses(next);
         bool listed = false;
-        const QMetaObject::Connection connection = QObject::connect(
-            &controller, &ServerController::runningProcessNamesChanged, &controller, [&listed] { listed = true; });
+        const QMetaObject::Connection connection =
+            QObject::connect(&controller, &ServerController::runningProcessNamesChanged, &controller,
+                             [&listed] { listed = true; });
         controller.refreshStatus();
         QTimer wake;
         wake.start(5);
@@ -101,7 +100,7 @@ void takeTurns(benchmark::State& state, Watched& timed, Watched& other, bool fli
 }
 
 const char* const names[2][3] = {{"steady/withoutTray", "steady/withTray", "steady/withoutTrayAgain"},
-                                  {"flipping/withoutTray", "flipping/withTray", "flipping/withoutTrayAgain"}};
+                                 {"flipping/withoutTray", "flipping/withTray", "flipping/withoutTrayAgain"}};
 
 } // namespace
 
@@ -120,7 +119,8 @@ int main(int argc, char** argv)
     QMetaObject::invokeMethod(
         service,
         [service] {
-            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"notifications"_s);
+            QDBusConnection bus =
+                QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"notifications"_s);
             bus.registerObject(u"/org/freedesktop/Notifications"_s, service, QDBusConnection::ExportAllSlots);
             bus.registerService(u"org.freedesktop.Notifications"_s);
         },
@@ -159,7 +159,8 @@ int main(int argc, char** argv)
         const double again = reporter.time(row[2]);
         std::printf("  %-26s %7.3f ms\n", row[0], without);
         std::printf("  %-26s %7.3f ms  %5.2fx\n", row[1], with, with / without);
-        std::printf("  %-26s %7.3f ms  %5.2fx  (two equal runs: the noise)\n", row[2], again, again / without);
+        std::printf("  %-26s %7.3f ms  %5.2fx  (two equal runs: the noise)\n", row[2], again,
+                    again / without);
     }
     QDBusConnection::disconnectFromBus(u"notifications"_s);
     serviceThread.quit();

@@ -12,13 +12,10 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 

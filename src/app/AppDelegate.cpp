@@ -33,7 +33,8 @@ AppDelegate::AppDelegate(PlatformTools tools, UpdateConnection connection, QObje
     // The equivalent of being told after every pass of the event loop: the dispatcher is about to
     // wait for more events, so everything queued so far has been handled.
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread()))
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &AppDelegate::applicationDidUpdate);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &AppDelegate::applicationDidUpdate);
 }
 
 AppDelegate::~AppDelegate()

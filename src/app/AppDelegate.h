@@ -25,7 +25,8 @@ public:
     // Creates the controller, then the update checker, then reads "appAppearance" (anything but an
     // exact raw value gives `system`). Writes nothing and applies nothing yet.
     explicit AppDelegate(PlatformTools tools = PlatformTools::forThisSystem(),
-                         UpdateConnection connection = UpdateConnection::forThisRelease(), QObject* parent = nullptr);
+                         UpdateConnection connection = UpdateConnection::forThisRelease(),
+                         QObject* parent = nullptr);
     ~AppDelegate() override;
 
     ServerController& controller() const { return *m_controller; }

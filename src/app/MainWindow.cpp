@@ -17,7 +17,8 @@ using namespace Qt::StringLiterals;
 MainWindow::MainWindow(AppDelegate& appDelegate, QWidget* parent)
     : QMainWindow(parent)
     , m_appDelegate(appDelegate)
-    , m_content(new ContentView(appDelegate.controller(), appDelegate.updateChecker(), appDelegate.shell(), this))
+    , m_content(
+          new ContentView(appDelegate.controller(), appDelegate.updateChecker(), appDelegate.shell(), this))
 {
     setObjectName(u"mainWindow"_s);
     // A demonstration against stand-in tools must never pass for the real server.

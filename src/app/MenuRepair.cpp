@@ -53,7 +53,8 @@ void MenuRepair::hookMenuDelegates(QMenuBar* mainMenu, MenuDelegate* delegate)
             continue;
         if (hooked)
             QObject::disconnect(menu, &QMenu::aboutToShow, hooked, nullptr);
-        QObject::connect(menu, &QMenu::aboutToShow, delegate, [delegate, menu] { delegate->menuNeedsUpdate(menu); });
+        QObject::connect(menu, &QMenu::aboutToShow, delegate,
+                         [delegate, menu] { delegate->menuNeedsUpdate(menu); });
         menu->setProperty(hookProperty, QVariant::fromValue<QObject*>(delegate));
     }
 }
@@ -114,7 +115,8 @@ void MenuRepair::removeFeedbackMenuItem(QMenuBar* mainMenu)
             continue;
         menu->removeAction(items[index]);
         const QList<QAction*> after = menu->actions();
-        if (index > 0 && index < after.size() && after[index - 1]->isSeparator() && after[index]->isSeparator())
+        if (index > 0 && index < after.size() && after[index - 1]->isSeparator() &&
+            after[index]->isSeparator())
             menu->removeAction(after[index]);
     }
 }

@@ -71,9 +71,9 @@ QByteArray ProcessSignals::heapStatistics()
 {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     const struct mallinfo2 info = ::mallinfo2();
-    return "heap: in-use " + QByteArray::number(quint64(info.uordblks + info.hblkhd)) + " arena "
-        + QByteArray::number(quint64(info.arena)) + " mmapped " + QByteArray::number(quint64(info.hblkhd))
-        + " free " + QByteArray::number(quint64(info.fordblks));
+    return "heap: in-use " + QByteArray::number(quint64(info.uordblks + info.hblkhd)) + " arena " +
+           QByteArray::number(quint64(info.arena)) + " mmapped " + QByteArray::number(quint64(info.hblkhd)) +
+           " free " + QByteArray::number(quint64(info.fordblks));
 #else
     return "heap: unavailable";
 #endif

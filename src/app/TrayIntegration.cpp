@@ -30,12 +30,14 @@ TrayIntegration::TrayIntegration(AppDelegate& appDelegate, MainWindow& window, Q
                 showWindow();
             m_window.contentView()->runCommand(command);
         });
-        connect(m_trayIcon.get(), &StatusTrayIcon::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        connect(m_trayIcon.get(), &StatusTrayIcon::quitRequested, qApp, &QCoreApplication::quit,
+                Qt::QueuedConnection);
         m_trayIcon->show();
     }
     m_notifier = DesktopNotifier::forThisSystem(m_trayIcon ? m_trayIcon->trayIcon() : nullptr);
-    m_notifications = std::make_unique<ChangeNotifications>(controller, m_appDelegate.trayPreferences(), serverName,
-                                                            *m_notifier, [this] { return windowAway(); });
+    m_notifications =
+        std::make_unique<ChangeNotifications>(controller, m_appDelegate.trayPreferences(), serverName,
+                                              *m_notifier, [this] { return windowAway(); });
     m_window.installEventFilter(this);
 }
 
@@ -61,10 +63,12 @@ bool TrayIntegration::windowAway() const
 bool TrayIntegration::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::Show)
-        QApplication::setQuitOnLastWindowClosed(m_appDelegate.applicationShouldTerminateAfterLastWindowClosed());
+        QApplication::setQuitOnLastWindowClosed(
+            m_appDelegate.applicationShouldTerminateAfterLastWindowClosed());
     if (watched != &m_window || event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);
-    if (!m_trayIcon || !m_trayIcon->trayIcon()->isVisible() || !m_appDelegate.trayPreferences().keepRunningInTray())
+    if (!m_trayIcon || !m_trayIcon->trayIcon()->isVisible() ||
+        !m_appDelegate.trayPreferences().keepRunningInTray())
         return false;
     event->ignore();
     ServerController& controller = m_appDelegate.controller();

@@ -40,11 +40,11 @@ VantorelApp::VantorelApp(std::unique_ptr<AppDelegate> appDelegate)
     : m_appDelegate(std::move(appDelegate))
 {
     // A release file is saved where the user says, through the desktop's save dialog.
-    m_appDelegate->updateChecker().setDestinationPicker(
-        [](const QString& title, const QString& suggestedName, const QString& startFolder,
-           std::function<void(const QString& path)> answer) {
-            SaveUpdatePicker::ask(title, suggestedName, startFolder, std::move(answer));
-        });
+    m_appDelegate->updateChecker().setDestinationPicker([](const QString& title, const QString& suggestedName,
+                                                           const QString& startFolder,
+                                                           std::function<void(const QString& path)> answer) {
+        SaveUpdatePicker::ask(title, suggestedName, startFolder, std::move(answer));
+    });
     QApplication::setQuitOnLastWindowClosed(m_appDelegate->applicationShouldTerminateAfterLastWindowClosed());
 }
 

@@ -1,7 +1,6 @@
 #include "AutoRestartParser.h"
 
 #include <QStringView>
-
 #include <algorithm>
 #include <array>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Reads the auto-restart option out of the free-form output of fmsadmin AUTORESTART: true when

@@ -3,7 +3,6 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <type_traits>
 #include <utility>
 
@@ -17,8 +16,7 @@ QThreadPool* pool();
 
 // Runs `work` on the background pool and hands its result to `handler` on `context`'s thread.
 // `context` is held weakly: when it is destroyed first, the result is dropped and `handler` never runs.
-template <typename Work, typename Handler>
-void run(QObject* context, Work&& work, Handler&& handler)
+template <typename Work, typename Handler> void run(QObject* context, Work&& work, Handler&& handler)
 {
     using Result = std::invoke_result_t<std::decay_t<Work>>;
     auto* watcher = new QFutureWatcher<Result>(context);

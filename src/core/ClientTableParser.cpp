@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <vector>
 
@@ -84,10 +83,7 @@ public:
     qsizetype count() const { return m_starts.isEmpty() ? m_line.size() : m_starts.size() - 1; }
 
     // The code unit where character `index` starts; count() gives the end of the line.
-    qsizetype codeUnitOffset(qsizetype index) const
-    {
-        return m_starts.isEmpty() ? index : m_starts[index];
-    }
+    qsizetype codeUnitOffset(qsizetype index) const { return m_starts.isEmpty() ? index : m_starts[index]; }
 
     // Only a character that is the space U+0020 alone: a space carrying a combining mark is
     // something else to the reader.
@@ -105,8 +101,7 @@ public:
         return trimmed(m_line.sliced(begin, codeUnitOffset(to) - begin));
     }
 
-    template <typename Visit>
-    void forEachColumnStart(Visit visit) const
+    template <typename Visit> void forEachColumnStart(Visit visit) const
     {
         const qsizetype size = count();
         qsizetype spaceRun = 0;

@@ -10,7 +10,8 @@ QString CommandLine::notFoundMessage(const QString& fmsadminPath)
 QString CommandLine::endingText(const CommandResult& result)
 {
     const QString number = QString::number(result.exitCode);
-    return result.end == CommandResult::End::bySignal ? u"ended by signal "_s + number : u"exit code "_s + number;
+    return result.end == CommandResult::End::bySignal ? u"ended by signal "_s + number
+                                                      : u"exit code "_s + number;
 }
 
 QString CommandLine::resultEntry(const QString& echo, const CommandResult& result)

@@ -5,8 +5,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Credentials {
-    always,        // "-u", user, "-p", password, even when the user name is empty
-    whenNamed,     // the same, but nothing at all without a user name
+    always,    // "-u", user, "-p", password, even when the user name is empty
+    whenNamed, // the same, but nothing at all without a user name
 };
 
 // The one place the credentials go onto a command line.
@@ -39,7 +39,8 @@ QString FmsadminCommand::echo() const
     return u"fmsadmin "_s + redactedArguments().join(u' ');
 }
 
-FmsadminCommand FmsadminCommands::server(const QString& verb, bool force, const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::server(const QString& verb, bool force,
+                                         const FmsadminCredentials& credentials)
 {
     FmsadminCommand command = startedWith({verb, u"SERVER"_s, u"-y"_s});
     appendCredentials(command, credentials, Credentials::whenNamed);
@@ -85,7 +86,8 @@ FmsadminCommand FmsadminCommands::component(const QString& verb, const QString& 
     return command;
 }
 
-FmsadminCommand FmsadminCommands::readAutoRestart(const QString& processID, const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::readAutoRestart(const QString& processID,
+                                                  const FmsadminCredentials& credentials)
 {
     FmsadminCommand command = startedWith({u"AUTORESTART"_s, processID, u"-y"_s});
     appendCredentials(command, credentials, Credentials::whenNamed);
@@ -95,7 +97,8 @@ FmsadminCommand FmsadminCommands::readAutoRestart(const QString& processID, cons
 FmsadminCommand FmsadminCommands::setAutoRestart(const QString& processID, bool enabled,
                                                  const FmsadminCredentials& credentials)
 {
-    FmsadminCommand command = startedWith({u"AUTORESTART"_s, processID, enabled ? u"ON"_s : u"OFF"_s, u"-y"_s});
+    FmsadminCommand command =
+        startedWith({u"AUTORESTART"_s, processID, enabled ? u"ON"_s : u"OFF"_s, u"-y"_s});
     appendCredentials(command, credentials, Credentials::whenNamed);
     return command;
 }
@@ -110,7 +113,8 @@ FmsadminCommand FmsadminCommands::listFilesDetailed(const FmsadminCredentials& c
 
 namespace {
 
-FmsadminCommand databaseVerb(const QString& verb, const QString& database, const FmsadminCredentials& credentials)
+FmsadminCommand databaseVerb(const QString& verb, const QString& database,
+                             const FmsadminCredentials& credentials)
 {
     FmsadminCommand command = startedWith({verb, database, u"-y"_s});
     appendCredentials(command, credentials, Credentials::always);
@@ -119,23 +123,26 @@ FmsadminCommand databaseVerb(const QString& verb, const QString& database, const
 
 } // namespace
 
-FmsadminCommand FmsadminCommands::openDatabase(const QString& database, const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::openDatabase(const QString& database,
+                                               const FmsadminCredentials& credentials)
 {
     return databaseVerb(u"OPEN"_s, database, credentials);
 }
 
-FmsadminCommand FmsadminCommands::pauseDatabase(const QString& database, const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::pauseDatabase(const QString& database,
+                                                const FmsadminCredentials& credentials)
 {
     return databaseVerb(u"PAUSE"_s, database, credentials);
 }
 
-FmsadminCommand FmsadminCommands::resumeDatabase(const QString& database, const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::resumeDatabase(const QString& database,
+                                                 const FmsadminCredentials& credentials)
 {
     return databaseVerb(u"RESUME"_s, database, credentials);
 }
 
-FmsadminCommand FmsadminCommands::closeDatabase(const QString& database, const QString& message, int delaySeconds,
-                                                const FmsadminCredentials& credentials)
+FmsadminCommand FmsadminCommands::closeDatabase(const QString& database, const QString& message,
+                                                int delaySeconds, const FmsadminCredentials& credentials)
 {
     FmsadminCommand command = databaseVerb(u"CLOSE"_s, database, credentials);
     // The users read the message as it was typed: quotes, line breaks and a leading dash included.

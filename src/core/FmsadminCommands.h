@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // Every fmsadmin command line the program runs, built in one place. The Admin Console credentials
@@ -37,11 +36,13 @@ FmsadminCommand disconnectClient(const QString& clientID, const QString& message
                                  const FmsadminCredentials& credentials);
 
 // START, STOP or RESTART of one component process.
-FmsadminCommand component(const QString& verb, const QString& processID, const FmsadminCredentials& credentials);
+FmsadminCommand component(const QString& verb, const QString& processID,
+                          const FmsadminCredentials& credentials);
 
 // AUTORESTART of one component: reading the option, and setting it on or off.
 FmsadminCommand readAutoRestart(const QString& processID, const FmsadminCredentials& credentials);
-FmsadminCommand setAutoRestart(const QString& processID, bool enabled, const FmsadminCredentials& credentials);
+FmsadminCommand setAutoRestart(const QString& processID, bool enabled,
+                               const FmsadminCredentials& credentials);
 
 // LIST FILES -s: the hosted databases as a table with their state.
 FmsadminCommand listFilesDetailed(const FmsadminCredentials& credentials);

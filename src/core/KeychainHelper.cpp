@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QStringDecoder>
-
 #include <qt6keychain/keychain.h>
 
 using namespace Qt::StringLiterals;
@@ -13,8 +12,7 @@ namespace {
 
 // A job deletes itself once it has answered. One still waiting when its caller is gone is left to
 // finish on its own: the store's backend still refers to it until then.
-template <typename JobType>
-JobType* makeJob(const QString& service, const QString& account)
+template <typename JobType> JobType* makeJob(const QString& service, const QString& account)
 {
     auto* job = new JobType(service);
     job->setAutoDelete(true);
@@ -37,9 +35,9 @@ void write(const QString& password, const QString& service, const QString& accou
 {
     auto* addition = makeJob<QKeychain::WritePasswordJob>(service, account);
     addition->setBinaryData(password.toUtf8());
-    QObject::connect(addition, &QKeychain::Job::finished, context, [done = std::move(done)](QKeychain::Job* job) {
-        done(job->error() == QKeychain::NoError);
-    });
+    QObject::connect(
+        addition, &QKeychain::Job::finished, context,
+        [done = std::move(done)](QKeychain::Job* job) { done(job->error() == QKeychain::NoError); });
     addition->start();
 }
 
@@ -49,22 +47,23 @@ void KeychainHelper::loadPassword(const QString& service, const QString& account
                                   std::function<void(const ReadResult&)> done)
 {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    QObject::connect(job, &QKeychain::Job::finished, context,
-                     [service, account, context, done = std::move(done)](QKeychain::Job* finished) {
-                         const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
-                         if (read->error() == QKeychain::NoError) {
-                             done(decoded(read->binaryData()));
-                         } else if (read->error() != QKeychain::EntryNotFound) {
-                             done({ReadOutcome::unreadable, {}});
-                         } else {
-                             // A locked store may report its locked item as missing: only an item
-                             // that is really not there makes the answer final.
-                             using SecretServiceSearch::ItemState;
-                             SecretServiceSearch::findItem(service, account, context, [done](ItemState state) {
-                                 done({state == ItemState::locked ? ReadOutcome::unreadable : ReadOutcome::absent, {}});
-                             });
-                         }
-                     });
+    QObject::connect(
+        job, &QKeychain::Job::finished, context,
+        [service, account, context, done = std::move(done)](QKeychain::Job* finished) {
+            const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
+            if (read->error() == QKeychain::NoError) {
+                done(decoded(read->binaryData()));
+            } else if (read->error() != QKeychain::EntryNotFound) {
+                done({ReadOutcome::unreadable, {}});
+            } else {
+                // A locked store may report its locked item as missing: only an item
+                // that is really not there makes the answer final.
+                using SecretServiceSearch::ItemState;
+                SecretServiceSearch::findItem(service, account, context, [done](ItemState state) {
+                    done({state == ItemState::locked ? ReadOutcome::unreadable : ReadOutcome::absent, {}});
+                });
+            }
+        });
     job->start();
 }
 
@@ -82,9 +81,10 @@ void KeychainHelper::savePassword(const QString& password, const QString& servic
                          const bool removed =
                              job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
                          using SecretServiceSearch::ItemState;
-                         SecretServiceSearch::findItem(service, account, context, [removed, done](ItemState state) {
-                             done(state == ItemState::unknown ? removed : state == ItemState::missing);
-                         });
+                         SecretServiceSearch::findItem(
+                             service, account, context, [removed, done](ItemState state) {
+                                 done(state == ItemState::unknown ? removed : state == ItemState::missing);
+                             });
                      });
     removal->start();
 }

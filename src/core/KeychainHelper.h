@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 
 // The Admin Console password in the platform's secure credential store (the Keychain on macOS, the

@@ -30,5 +30,6 @@ OwnCommand ownServerCommand(const QString& verb)
 
 OwnCommand ownServiceCommand(const QString& action)
 {
-    return action.compare(u"stop"_s, Qt::CaseInsensitive) == 0 ? OwnCommand::stopService : OwnCommand::startService;
+    return action.compare(u"stop"_s, Qt::CaseInsensitive) == 0 ? OwnCommand::stopService
+                                                               : OwnCommand::startService;
 }

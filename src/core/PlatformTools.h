@@ -10,8 +10,8 @@
 // fmsadmin is installed, the server's process names and how the background service is controlled
 // as administrator. Tests and the simulated server point the paths at stand-ins.
 struct PlatformTools {
-    QString pgrep;                  // finds a process by its exact name
-    QString ps;                     // lists the executable names of all processes
+    QString pgrep; // finds a process by its exact name
+    QString ps;    // lists the executable names of all processes
     QStringList psArguments;
     QString scutil;                 // the computer's configured host name (macOS only; empty elsewhere)
     QString elevator;               // runs a command as administrator behind the system's dialog

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -217,7 +216,8 @@ Child spawn(const QString& path, const QStringList& arguments, bool discardOutpu
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
     int failure[2] = {-1, -1};
-    const bool ready = nullDevice >= 0 && makePipe(failure) && (discardOutput || (makePipe(out) && makePipe(err)));
+    const bool ready =
+        nullDevice >= 0 && makePipe(failure) && (discardOutput || (makePipe(out) && makePipe(err)));
     if (!ready) {
         child.launchError = errno ? errno : EMFILE;
         for (int* fd : {&nullDevice, &out[0], &out[1], &err[0], &err[1], &failure[0], &failure[1]})
@@ -375,7 +375,6 @@ void drain(int& fd, StreamText& text)
     }
 }
 
-
 // Waits up to `grace` for a child already sent SIGKILL; past it the reaper takes it over.
 void reapOrHandOver(RunControl& control, int pidFd, milliseconds grace)
 {
@@ -426,19 +425,23 @@ RunControl::CancelOutcome RunControl::cancel()
     return errno == EPERM ? CancelOutcome::notPermitted : CancelOutcome::notRunning;
 }
 
-CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& arguments, const RunOptions& options)
+CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& arguments,
+                                        const RunOptions& options)
 {
     QuitSignal& quit = quitSignal();
     if (quit.raised)
-        return {launchFailure(path, options.name, u"the program is quitting"_s), -1, CommandResult::End::notLaunched};
+        return {launchFailure(path, options.name, u"the program is quitting"_s), -1,
+                CommandResult::End::notLaunched};
 
-    const std::shared_ptr<RunControl> control = options.control ? options.control : std::make_shared<RunControl>();
+    const std::shared_ptr<RunControl> control =
+        options.control ? options.control : std::make_shared<RunControl>();
     if (ChildAccess::cancelledEarly(*control))
         return {u"(no output)"_s, SIGKILL, CommandResult::End::bySignal};
     const bool isChange = options.kind == RunKind::changes;
     Child child = spawn(path, arguments, false, isChange, *control);
     if (child.pid < 0)
-        return {launchFailure(path, options.name, qt_error_string(child.launchError)), -1, CommandResult::End::notLaunched};
+        return {launchFailure(path, options.name, qt_error_string(child.launchError)), -1,
+                CommandResult::End::notLaunched};
 
     int pidFd = openPidFd(child.pid);
     const std::optional<Clock::time_point> deadline =

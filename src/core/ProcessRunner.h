@@ -3,7 +3,6 @@
 #include "CommandResult.h"
 
 #include <QStringList>
-
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -70,6 +69,5 @@ void allowRuns();
 
 // "No answer in <seconds> s"
 QString noAnswerText(std::chrono::milliseconds timeout);
-
 
 } // namespace ProcessRunner

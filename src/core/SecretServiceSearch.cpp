@@ -4,7 +4,8 @@
 
 #include <QTimer>
 
-void SecretServiceSearch::findItem(const QString&, const QString&, QObject* context, std::function<void(ItemState)> done)
+void SecretServiceSearch::findItem(const QString&, const QString&, QObject* context,
+                                   std::function<void(ItemState)> done)
 {
     QTimer::singleShot(0, context, [done = std::move(done)] { done(ItemState::unknown); });
 }
@@ -28,8 +29,9 @@ void SecretServiceSearch::findItem(const QString& service, const QString& accoun
     static const QMetaType registered = qDBusRegisterMetaType<QMap<QString, QString>>();
     Q_UNUSED(registered);
     const QMap<QString, QString> attributes{{u"user"_s, account}, {u"server"_s, service}};
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
-                                                       u"org.freedesktop.Secret.Service"_s, u"SearchItems"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
+                                       u"org.freedesktop.Secret.Service"_s, u"SearchItems"_s);
     call << QVariant::fromValue(attributes);
     // Asking must not start a Secret Service that was not running.
     call.setAutoStartService(false);
@@ -37,7 +39,8 @@ void SecretServiceSearch::findItem(const QString& service, const QString& accoun
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [done = std::move(done)](QDBusPendingCallWatcher* finished) {
                          finished->deleteLater();
-                         const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply = *finished;
+                         const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply =
+                             *finished;
                          if (reply.isError())
                              done(ItemState::unknown);
                          else if (!reply.argumentAt<0>().isEmpty())

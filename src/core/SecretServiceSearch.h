@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 
 // Asks the Secret Service whether it holds the item of one account, without reading its secret and

@@ -17,13 +17,10 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
-
-
 
 // The one model object of the program: what is known about the local FileMaker Server, the
 // user's connection settings, and every operation that runs an external program. All state is
@@ -51,13 +48,15 @@ class ServerController : public QObject {
     Q_PROPERTY(std::optional<QString> busyProcessID READ busyProcessID NOTIFY busyProcessIDChanged)
     Q_PROPERTY(std::optional<QString> processMessage READ processMessage NOTIFY processMessageChanged)
     Q_PROPERTY(bool processMessageIsError READ processMessageIsError NOTIFY processMessageIsErrorChanged)
-    Q_PROPERTY(QMap<QString, bool> autoRestartSettings READ autoRestartSettings NOTIFY autoRestartSettingsChanged)
+    Q_PROPERTY(
+        QMap<QString, bool> autoRestartSettings READ autoRestartSettings NOTIFY autoRestartSettingsChanged)
     Q_PROPERTY(std::optional<int> databaseCount READ databaseCount NOTIFY databaseCountChanged)
-    Q_PROPERTY(std::optional<QString> databaseCountError READ databaseCountError NOTIFY databaseCountErrorChanged)
+    Q_PROPERTY(
+        std::optional<QString> databaseCountError READ databaseCountError NOTIFY databaseCountErrorChanged)
     Q_PROPERTY(QStringList databaseColumns READ databaseColumns NOTIFY databaseColumnsChanged)
     Q_PROPERTY(QList<QStringList> databases READ databases NOTIFY databasesChanged)
-    Q_PROPERTY(std::optional<QString> databaseListFailure READ databaseListFailure NOTIFY
-                   databaseListFailureChanged)
+    Q_PROPERTY(
+        std::optional<QString> databaseListFailure READ databaseListFailure NOTIFY databaseListFailureChanged)
     Q_PROPERTY(std::optional<QString> busyDatabaseID READ busyDatabaseID NOTIFY busyDatabaseIDChanged)
     Q_PROPERTY(bool isSendingMessage READ isSendingMessage NOTIFY isSendingMessageChanged)
     Q_PROPERTY(bool watchDatabases READ watchDatabases WRITE setWatchDatabases NOTIFY watchDatabasesChanged)
@@ -65,14 +64,16 @@ class ServerController : public QObject {
     Q_PROPERTY(QString fmsadminPath READ fmsadminPath WRITE setFmsadminPath NOTIFY fmsadminPathChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
-    Q_PROPERTY(bool forceDisconnect READ forceDisconnect WRITE setForceDisconnect NOTIFY forceDisconnectChanged)
+    Q_PROPERTY(
+        bool forceDisconnect READ forceDisconnect WRITE setForceDisconnect NOTIFY forceDisconnectChanged)
     Q_PROPERTY(QString disconnectMessage READ disconnectMessage WRITE setDisconnectMessage NOTIFY
                    disconnectMessageChanged)
     Q_PROPERTY(bool passwordStoreFailed READ passwordStoreFailed NOTIFY passwordStoreFailedChanged)
     Q_PROPERTY(bool settingsWriteFailed READ settingsWriteFailed NOTIFY settingsWriteFailedChanged)
 
 public:
-    explicit ServerController(PlatformTools tools = PlatformTools::forThisSystem(), QObject* parent = nullptr);
+    explicit ServerController(PlatformTools tools = PlatformTools::forThisSystem(),
+                              QObject* parent = nullptr);
     ~ServerController() override;
 
     const PlatformTools& tools() const { return m_tools; }
@@ -238,8 +239,7 @@ protected:
 
 private:
     // Assigns a published property and notifies, whether or not the value changed.
-    template <typename T, typename V>
-    void publish(T& member, V&& value, void (ServerController::*signal)())
+    template <typename T, typename V> void publish(T& member, V&& value, void (ServerController::*signal)())
     {
         member = std::forward<V>(value);
         Q_EMIT(this->*signal)();
@@ -254,7 +254,8 @@ private:
     // Whether work that passes the credentials may run now: it may when no user name is set or the
     // password is known. Otherwise `retry` waits for the store's answer (one waiting per non-empty
     // `key`) and runs then; when the store cannot be read, `refused` runs instead.
-    bool whenCredentialsKnown(const QString& key, std::function<void()> retry, std::function<void()> refused = {});
+    bool whenCredentialsKnown(const QString& key, std::function<void()> retry,
+                              std::function<void()> refused = {});
     void runAwaitingCredentials(bool known);
     void refuseWithoutPassword(bool processCommand);
 
@@ -285,10 +286,11 @@ private:
     void runDatabaseCommand(const QString& database, const FmsadminCommand& command);
 
     void refreshProcessStates();
-    void handleProcessCommandResult(const CommandResult& result, const QString& verb, const ServerProcess& process);
+    void handleProcessCommandResult(const CommandResult& result, const QString& verb,
+                                    const ServerProcess& process);
     void applyAutoRestartSettings(const QMap<QString, bool>& settings, const std::optional<QString>& failure);
-    void handleAutoRestartResult(const CommandResult& change, const QString& flag, std::optional<bool> confirmed,
-                                 const ServerProcess& process);
+    void handleAutoRestartResult(const CommandResult& change, const QString& flag,
+                                 std::optional<bool> confirmed, const ServerProcess& process);
 
     const PlatformTools m_tools;
     QSettings m_settings;

@@ -24,12 +24,13 @@ void ServerController::loadPassword()
     const QString service = m_tools.credentialService;
     const QString account = passwordAccount();
     auto read = [this, service, account] {
-        KeychainHelper::loadPassword(service, account, this, [this](const KeychainHelper::ReadResult& result) {
-            if (result.outcome == KeychainHelper::ReadOutcome::unreadable)
-                handlePasswordLoaded(std::nullopt);
-            else
-                handlePasswordLoaded(result.password);
-        });
+        KeychainHelper::loadPassword(service, account, this,
+                                     [this](const KeychainHelper::ReadResult& result) {
+                                         if (result.outcome == KeychainHelper::ReadOutcome::unreadable)
+                                             handlePasswordLoaded(std::nullopt);
+                                         else
+                                             handlePasswordLoaded(result.password);
+                                     });
     };
     if (!m_passwordReadFailed) {
         read();
@@ -98,14 +99,15 @@ void ServerController::startNextPasswordSave()
         return;
     const PasswordSave save = m_pendingPasswordSaves.takeFirst();
     m_passwordSaving = true;
-    KeychainHelper::savePassword(save.password, m_tools.credentialService, save.account, this, [this](bool stored) {
-        m_passwordSaving = false;
-        publish(m_passwordStoreFailed, !stored, &ServerController::passwordStoreFailedChanged);
-        // What is still being typed waits for its pause; what is not goes to the store now.
-        if (!m_passwordSaveTimer.isActive())
-            startNextPasswordSave();
-        Q_EMIT passwordSaveFinished();
-    });
+    KeychainHelper::savePassword(
+        save.password, m_tools.credentialService, save.account, this, [this](bool stored) {
+            m_passwordSaving = false;
+            publish(m_passwordStoreFailed, !stored, &ServerController::passwordStoreFailedChanged);
+            // What is still being typed waits for its pause; what is not goes to the store now.
+            if (!m_passwordSaveTimer.isActive())
+                startNextPasswordSave();
+            Q_EMIT passwordSaveFinished();
+        });
 }
 
 bool ServerController::whenCredentialsKnown(const QString& key, std::function<void()> retry,
@@ -114,7 +116,8 @@ bool ServerController::whenCredentialsKnown(const QString& key, std::function<vo
     if (m_username.isEmpty() || m_passwordKnown)
         return true;
     if (!key.isEmpty())
-        m_awaitingCredentials.removeIf([&](const AwaitingCredentials& waiting) { return waiting.key == key; });
+        m_awaitingCredentials.removeIf(
+            [&](const AwaitingCredentials& waiting) { return waiting.key == key; });
     m_awaitingCredentials.append({key, std::move(retry), std::move(refused)});
     loadPassword();
     return false;

@@ -36,7 +36,8 @@ void ServerController::refreshDatabases()
         return;
     m_isFetchingDatabases = true;
 
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::reads, listingTimeout(), nullptr, u"fmsadmin"_s};
+    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::reads, listingTimeout(), nullptr,
+                                            u"fmsadmin"_s};
     FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::listFilesDetailed(credentials()), options,
                       [this](const CommandResult& result) { handleDatabaseListResult(result); });
 }
@@ -67,32 +68,34 @@ void ServerController::handleDatabaseListResult(const CommandResult& result)
 
 void ServerController::openDatabase(const QString& database)
 {
-    if (!whenCredentialsKnown({}, [this, database] { openDatabase(database); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, database] { openDatabase(database); }, [this] { refuseWithoutPassword(false); }))
         return;
     runDatabaseCommand(database, FmsadminCommands::openDatabase(database, credentials()));
 }
 
 void ServerController::closeDatabase(const QString& database, const QString& message, int delaySeconds)
 {
-    if (!whenCredentialsKnown({}, [this, database, message, delaySeconds] { closeDatabase(database, message, delaySeconds); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, database, message, delaySeconds] { closeDatabase(database, message, delaySeconds); },
+            [this] { refuseWithoutPassword(false); }))
         return;
-    runDatabaseCommand(database, FmsadminCommands::closeDatabase(database, message, delaySeconds, credentials()));
+    runDatabaseCommand(database,
+                       FmsadminCommands::closeDatabase(database, message, delaySeconds, credentials()));
 }
 
 void ServerController::pauseDatabase(const QString& database)
 {
-    if (!whenCredentialsKnown({}, [this, database] { pauseDatabase(database); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, database] { pauseDatabase(database); }, [this] { refuseWithoutPassword(false); }))
         return;
     runDatabaseCommand(database, FmsadminCommands::pauseDatabase(database, credentials()));
 }
 
 void ServerController::resumeDatabase(const QString& database)
 {
-    if (!whenCredentialsKnown({}, [this, database] { resumeDatabase(database); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, database] { resumeDatabase(database); }, [this] { refuseWithoutPassword(false); }))
         return;
     runDatabaseCommand(database, FmsadminCommands::resumeDatabase(database, credentials()));
 }
@@ -107,13 +110,14 @@ void ServerController::runDatabaseCommand(const QString& database, const Fmsadmi
     }
     publish(m_busyDatabaseID, database, &ServerController::busyDatabaseIDChanged);
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, echo = command.echo()](const CommandResult& result) {
-        publish(m_busyDatabaseID, std::nullopt, &ServerController::busyDatabaseIDChanged);
-        setLog(CommandLine::resultEntry(echo, result),
-               result.exitCode == 0 ? LogStatus::success : LogStatus::error);
-        refreshDatabases();
-        refreshDatabaseCount();
-    });
+    FmsadminTask::run(this, m_fmsadminPath, command, options,
+                      [this, echo = command.echo()](const CommandResult& result) {
+                          publish(m_busyDatabaseID, std::nullopt, &ServerController::busyDatabaseIDChanged);
+                          setLog(CommandLine::resultEntry(echo, result),
+                                 result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+                          refreshDatabases();
+                          refreshDatabaseCount();
+                      });
 }
 
 void ServerController::sendMessage(const std::optional<QString>& clientID, const QString& message)
@@ -124,15 +128,17 @@ void ServerController::sendMessage(const std::optional<QString>& clientID, const
         setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
         return;
     }
-    if (!whenCredentialsKnown({}, [this, clientID, message] { sendMessage(clientID, message); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, clientID, message] { sendMessage(clientID, message); },
+            [this] { refuseWithoutPassword(false); }))
         return;
     publish(m_isSendingMessage, true, &ServerController::isSendingMessageChanged);
     const FmsadminCommand command = FmsadminCommands::sendMessage(clientID, message, credentials());
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, echo = command.echo()](const CommandResult& result) {
-        publish(m_isSendingMessage, false, &ServerController::isSendingMessageChanged);
-        setLog(CommandLine::resultEntry(echo, result),
-               result.exitCode == 0 ? LogStatus::success : LogStatus::error);
-    });
+    FmsadminTask::run(this, m_fmsadminPath, command, options,
+                      [this, echo = command.echo()](const CommandResult& result) {
+                          publish(m_isSendingMessage, false, &ServerController::isSendingMessageChanged);
+                          setLog(CommandLine::resultEntry(echo, result),
+                                 result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+                      });
 }

@@ -89,20 +89,23 @@ void ServerController::handleDatabaseCountResult(const CommandResult& result)
         return;
     }
     publish(m_databaseCountError, std::nullopt, &ServerController::databaseCountErrorChanged);
-    publish(m_databaseCount, ClientTableParser::parseFileCount(result.output), &ServerController::databaseCountChanged);
+    publish(m_databaseCount, ClientTableParser::parseFileCount(result.output),
+            &ServerController::databaseCountChanged);
 }
 
 void ServerController::disconnectClient(const QString& id)
 {
     if (m_disconnectingClientID || !isExecutableFile(m_fmsadminPath))
         return;
-    if (!whenCredentialsKnown({}, [this, id] { disconnectClient(id); }, [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, id] { disconnectClient(id); }, [this] { refuseWithoutPassword(false); }))
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials()),
-                      options, [this](const CommandResult& result) { handleDisconnectClientResult(result); });
+    FmsadminTask::run(this, m_fmsadminPath,
+                      FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials()), options,
+                      [this](const CommandResult& result) { handleDisconnectClientResult(result); });
 }
 
 void ServerController::handleDisconnectClientResult(const CommandResult& result)

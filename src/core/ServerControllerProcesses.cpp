@@ -100,12 +100,14 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     if (m_busyProcessID)
         return;
     if (!isExecutableFile(m_fmsadminPath)) {
-        publish(m_processMessage, CommandLine::notFoundMessage(m_fmsadminPath), &ServerController::processMessageChanged);
+        publish(m_processMessage, CommandLine::notFoundMessage(m_fmsadminPath),
+                &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
         return;
     }
-    if (!whenCredentialsKnown({}, [this, verb, process] { runProcessCommand(verb, process); },
-                              [this] { refuseWithoutPassword(true); }))
+    if (!whenCredentialsKnown(
+            {}, [this, verb, process] { runProcessCommand(verb, process); },
+            [this] { refuseWithoutPassword(true); }))
         return;
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
@@ -131,7 +133,8 @@ void ServerController::handleProcessCommandResult(const CommandResult& result, c
         // fmsadmin's "already running" error: the wish is already met.
         message = process.name + u": already running."_s;
     } else {
-        message = capitalised(verb) + u' ' + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(result);
+        message =
+            capitalised(verb) + u' ' + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(result);
         isError = true;
     }
     publish(m_processMessage, message, &ServerController::processMessageChanged);
@@ -194,8 +197,9 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
 {
     if (m_busyProcessID || !isExecutableFile(m_fmsadminPath))
         return;
-    if (!whenCredentialsKnown({}, [this, process, enabled] { setAutoRestart(process, enabled); },
-                              [this] { refuseWithoutPassword(true); }))
+    if (!whenCredentialsKnown(
+            {}, [this, process, enabled] { setAutoRestart(process, enabled); },
+            [this] { refuseWithoutPassword(true); }))
         return;
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
@@ -242,7 +246,8 @@ void ServerController::handleAutoRestartResult(const CommandResult& change, cons
         publish(m_processMessageIsError, false, &ServerController::processMessageIsErrorChanged);
     } else {
         publish(m_processMessage,
-                u"Setting auto-restart for "_s + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(change),
+                u"Setting auto-restart for "_s + process.name + u" failed: "_s +
+                    CommandLine::firstLineOrEnding(change),
                 &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
     }

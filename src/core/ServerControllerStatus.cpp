@@ -6,7 +6,6 @@
 #include "ServerController.h"
 
 #include <QTimer>
-
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -114,8 +113,8 @@ void ServerController::run(const QString& verb, bool force)
         setLog(CommandLine::notFoundMessage(m_fmsadminPath), LogStatus::error);
         return;
     }
-    if (!whenCredentialsKnown({}, [this, verb, force] { run(verb, force); },
-                              [this] { refuseWithoutPassword(false); }))
+    if (!whenCredentialsKnown(
+            {}, [this, verb, force] { run(verb, force); }, [this] { refuseWithoutPassword(false); }))
         return;
     const FmsadminCommand command = FmsadminCommands::server(verb, force, credentials());
     const QString echo = command.echo();
@@ -123,15 +122,18 @@ void ServerController::run(const QString& verb, bool force)
     Q_EMIT ownCommandStarted(ownServerCommand(verb));
 
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options, [this, verb, echo, serial](const CommandResult& result) {
-        if (endCommand(serial))
-            handleCommandResult(result, verb, echo);
-    });
+    FmsadminTask::run(this, m_fmsadminPath, command, options,
+                      [this, verb, echo, serial](const CommandResult& result) {
+                          if (endCommand(serial))
+                              handleCommandResult(result, verb, echo);
+                      });
 }
 
-void ServerController::handleCommandResult(const CommandResult& result, const QString& verb, const QString& echo)
+void ServerController::handleCommandResult(const CommandResult& result, const QString& verb,
+                                           const QString& echo)
 {
-    setLog(CommandLine::resultEntry(echo, result), result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+    setLog(CommandLine::resultEntry(echo, result),
+           result.exitCode == 0 ? LogStatus::success : LogStatus::error);
     Q_EMIT ownCommandFinished(ownServerCommand(verb), result.exitCode, result.output);
     refreshStatus();
 }

@@ -3,7 +3,6 @@
 #include "ServerStatus.h"
 
 #include <QString>
-
 #include <optional>
 
 // The texts of the tray icon, built from the status section's words.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // Asks the user where to save a file: a save dialog titled `title` that proposes `suggestedName` in

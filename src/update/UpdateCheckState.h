@@ -5,7 +5,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
-
 #include <variant>
 
 // Where checking for and downloading an update stands; what the update sheet shows. Views switch on

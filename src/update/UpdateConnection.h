@@ -4,7 +4,6 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QUrl>
-
 #include <chrono>
 
 // How the update checker reaches its server: the version document's address and the settings every

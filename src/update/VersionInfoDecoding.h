@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // Reads a version document. Every field is required and must have its JSON type; keys that are not

@@ -111,7 +111,8 @@ private Q_SLOTS:
         QTest::newRow("system") << QVariant(u"system"_s) << AppAppearance::system;
         QTest::newRow("capital D") << QVariant(u"Dark"_s) << AppAppearance::system;
         QTest::newRow("empty") << QVariant(QString()) << AppAppearance::system;
-        QTest::newRow("not a string") << QVariant(QStringList{u"dark"_s, u"light"_s}) << AppAppearance::system;
+        QTest::newRow("not a string")
+            << QVariant(QStringList{u"dark"_s, u"light"_s}) << AppAppearance::system;
     }
     void readsTheStoredAppearance()
     {
@@ -214,8 +215,8 @@ private Q_SLOTS:
         QVERIFY(app.appDelegate().updateChecker().showSheet());
         QCOMPARE(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::checking);
         QCOMPARE(app.mainWindow()->contentView()->sheets().currentSheet()->objectName(), u"updateSheet"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::error,
-                                  TestSupport::scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(app.appDelegate().updateChecker().state().kind(),
+                                  UpdateCheckState::Kind::error, TestSupport::scaledTimeout(10000));
     }
 
     void quitKeyWorksFromEveryWindow_data()
@@ -304,7 +305,8 @@ private Q_SLOTS:
             QCOMPARE(controller.password(), QString());
             QVERIFY(!watch.requested);
 
-            QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"stored-pw"_s, TestSupport::scaledTimeout(5000));
+            QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"stored-pw"_s,
+                                      TestSupport::scaledTimeout(5000));
             QTRY_VERIFY_WITH_TIMEOUT(watch.requested, TestSupport::scaledTimeout(5000));
             QVERIFY(paintedBeforeLoad);
             QVERIFY(!watch.requestedBeforePaint);
@@ -344,8 +346,8 @@ private Q_SLOTS:
         QCOMPARE(panel->findChild<QLabel*>(u"aboutVersion"_s)->text(), u"Version 1.3.0"_s);
         auto* credits = panel->findChild<QLabel*>(u"aboutCredits"_s);
         QVERIFY(credits->openExternalLinks());
-        QCOMPARE(credits->text(), u"<a href=\""_s + QStringLiteral(VANTOREL_MAKER_URL) +
-                                      u"\">Brindlewick Consultancy</a>"_s);
+        QCOMPARE(credits->text(),
+                 u"<a href=\""_s + QStringLiteral(VANTOREL_MAKER_URL) + u"\">Brindlewick Consultancy</a>"_s);
         QVERIFY(QUrl(AboutPanel::makerUrl()).isValid());
         // Asking again brings the same panel forward.
         delegate->showAbout();

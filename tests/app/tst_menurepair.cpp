@@ -93,8 +93,9 @@ private Q_SLOTS:
             << QStringList{u"About"_s, u"-"_s, u"Settings"_s, u"-"_s, u"Quit Vantorel"_s};
         QTest::newRow("About alone") << QStringList{u"About Vantorel"_s}
                                      << QStringList{u"About"_s, u"-"_s, u"Settings"_s};
-        QTest::newRow("About not first") << QStringList{u"Services"_s, u"About Vantorel"_s, u"Hide"_s}
-                                         << QStringList{u"Services"_s, u"About"_s, u"-"_s, u"Settings"_s, u"Hide"_s};
+        QTest::newRow("About not first")
+            << QStringList{u"Services"_s, u"About Vantorel"_s, u"Hide"_s}
+            << QStringList{u"Services"_s, u"About"_s, u"-"_s, u"Settings"_s, u"Hide"_s};
         QTest::newRow("no About item: after the first item")
             << QStringList{u"Hide"_s, u"Quit"_s} << QStringList{u"Hide"_s, u"-"_s, u"Settings"_s, u"Quit"_s};
         QTest::newRow("empty application menu") << QStringList{} << QStringList{u"-"_s, u"Settings"_s};
@@ -181,12 +182,13 @@ private Q_SLOTS:
         QTest::newRow("between separators at the end")
             << QStringList{u"A"_s, u"-"_s, u"Feedback"_s, u"-"_s} << QStringList{u"A"_s, u"-"_s}
             << QStringList{u"A"_s, u"-"_s};
-        QTest::newRow("separator and item kept") << QStringList{u"A"_s, u"-"_s, u"Feedback"_s, u"B"_s}
-                                                 << QStringList{u"A"_s, u"-"_s, u"B"_s}
-                                                 << QStringList{u"A"_s, u"-"_s, u"B"_s};
+        QTest::newRow("separator and item kept")
+            << QStringList{u"A"_s, u"-"_s, u"Feedback"_s, u"B"_s} << QStringList{u"A"_s, u"-"_s, u"B"_s}
+            << QStringList{u"A"_s, u"-"_s, u"B"_s};
         QTest::newRow("shortcut marker in the title") << QStringList{u"Send &Feedback"_s, u"Help"_s}
                                                       << QStringList{u"Help"_s} << QStringList{u"Help"_s};
-        QTest::newRow("no match") << QStringList{u"Feed back"_s, u"-"_s} << QStringList{u"Feed back"_s, u"-"_s}
+        QTest::newRow("no match") << QStringList{u"Feed back"_s, u"-"_s}
+                                  << QStringList{u"Feed back"_s, u"-"_s}
                                   << QStringList{u"Feed back"_s, u"-"_s};
     }
     void removesFeedbackItems()

@@ -7,7 +7,6 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-
 #include <csignal>
 #include <cstdlib>
 #include <cstring>

@@ -137,8 +137,7 @@ void TestClientTableParser::parseClientTable_data()
         << u"no-header-3.txt"_s << threeTitles
         << Rows{{u"12"_s, u"anna"_s, u"mac-anna"_s}, {u"7"_s, u"bob"_s, u"mac-bob"_s}};
     QTest::newRow("no header, seven columns")
-        << u"no-header-7.txt"_s
-        << fiveTitles + QStringList{u"Column 6"_s, u"Column 7"_s}
+        << u"no-header-7.txt"_s << fiveTitles + QStringList{u"Column 6"_s, u"Column 7"_s}
         << Rows{{u"1"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s},
                 {u"2"_s, u"g"_s, u"h"_s, u"i"_s, u"j"_s, u"k"_s, u"l"_s}};
     QTest::newRow("short row padded, long row runs into the last cell")
@@ -172,9 +171,8 @@ void TestClientTableParser::parseClientTable_data()
         << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
     QTest::newRow("second header-looking line ignored")
         << u"two-headers.txt"_s << threeTitles << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}};
-    QTest::newRow("CR LF line ends")
-        << u"crlf.txt"_s << threeTitles
-        << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
+    QTest::newRow("CR LF line ends") << u"crlf.txt"_s << threeTitles
+                                     << Rows{{u"1"_s, u"anna"_s, u"mac-1"_s}, {u"2"_s, u"bob"_s, u"mac-2"_s}};
     QTest::newRow("numeric first cells in any script")
         << u"numeric-first-cells.txt"_s << QStringList{u"12a"_s, u"mixed"_s, u"header"_s}
         << Rows{{u"\u0661\u0662"_s, u"arabic"_s, u"row"_s},
@@ -200,8 +198,8 @@ void TestClientTableParser::parseClientTable_data()
     QTest::newRow("captured layout, one client, two columns merge")
         << u"list-clients-one.txt"_s
         << QStringList{u"Client ID"_s, u"User Name Computer Name"_s, u"Ext Privilege"_s, u"Connect Time"_s}
-        << Rows{{u"7"_s, u"Anna Berg Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s,
-                 u"2024-03-05 08:47:55"_s}};
+        << Rows{
+               {u"7"_s, u"Anna Berg Anna's MacBook Pro (10.0.4.21)"_s, u"fmapp"_s, u"2024-03-05 08:47:55"_s}};
     // With no client at all, the header is the only line and has single spaces only.
     QTest::newRow("captured layout, no clients, one title")
         << u"list-clients-none.txt"_s

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -65,12 +64,18 @@ class TestCommandLifecycle : public ControllerTestCase {
     Q_OBJECT
 
 public:
-    TestCommandLifecycle() : ControllerTestCase(u"VantorelLifecycleTests"_s) {}
+    TestCommandLifecycle()
+        : ControllerTestCase(u"VantorelLifecycleTests"_s)
+    {
+    }
 
 private:
     // The shortened listing time-out of these tests, scaled like every other wait.
     static int listingTimeoutMs() { return TestSupport::scaledTimeout(1500); }
-    static QString noAnswer() { return ProcessRunner::noAnswerText(std::chrono::milliseconds(listingTimeoutMs())); }
+    static QString noAnswer()
+    {
+        return ProcessRunner::noAnswerText(std::chrono::milliseconds(listingTimeoutMs()));
+    }
 
     void signIn()
     {
@@ -120,7 +125,8 @@ private Q_SLOTS:
         QVERIFY(!controller().busySince().isValid());
         const QString log = controller().log();
         QVERIFY2(log.startsWith(echo + u"\n\nCancelled after "_s), qPrintable(log));
-        QVERIFY2(log.endsWith(u" seconds.\n\n(ended by signal 9)"_s) || log.endsWith(u" second.\n\n(ended by signal 9)"_s),
+        QVERIFY2(log.endsWith(u" seconds.\n\n(ended by signal 9)"_s) ||
+                     log.endsWith(u" second.\n\n(ended by signal 9)"_s),
                  qPrintable(log));
         QVERIFY(!log.contains(QString::fromLatin1(password)));
         QCOMPARE(controller().logStatus(), LogStatus::neutral);
@@ -144,20 +150,22 @@ private Q_SLOTS:
         if (::geteuid() != 0)
             QSKIP("needs root to run the stand-in as another user, as pkexec does");
         const QString pidFile = tools().dir() + u"/elevated.pid"_s;
-        TestSupport::writeScript(tools().dir(), u"elevated"_s,
-                                 u"echo $$ > '%1'\nexec setpriv --reuid=65534 --regid=65534 --clear-groups sleep 600\n"_s
-                                     .arg(pidFile));
+        TestSupport::writeScript(
+            tools().dir(), u"elevated"_s,
+            u"echo $$ > '%1'\nexec setpriv --reuid=65534 --regid=65534 --clear-groups sleep 600\n"_s.arg(
+                pidFile));
         controller().stopService();
         QString pid;
-        QTRY_VERIFY_WITH_TIMEOUT((pid = QString::fromLatin1(readFile(pidFile).trimmed()), uidOf(pid) == 65534),
-                                 timeout());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pid = QString::fromLatin1(readFile(pidFile).trimmed()), uidOf(pid) == 65534), timeout());
 
         QVERIFY(setKillCapability(false));
         controller().cancelCommand();
         QVERIFY(setKillCapability(true));
         QVERIFY(controller().isBusy());
-        QCOMPARE(controller().log(), u"Running: systemctl stop fmshelper ...\nIt runs as administrator and cannot be "
-                                     "cancelled from here. Still waiting for it to finish.\n"_s);
+        QCOMPARE(controller().log(),
+                 u"Running: systemctl stop fmshelper ...\nIt runs as administrator and cannot be "
+                 "cancelled from here. Still waiting for it to finish.\n"_s);
         QCOMPARE(controller().logStatus(), LogStatus::neutral);
 
         controller().cancelCommand();
@@ -175,15 +183,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         const QString clients = QString::fromUtf8(TestSupport::testData(u"clients/list-clients.txt"_s));
         const QString files = QString::fromUtf8(TestSupport::testData(u"clients/list-files.txt"_s));
-        QTest::newRow("clients, no answer") << u"LIST_CLIENTS"_s << clients << 600.0 << 0 << QString() << noAnswer();
-        QTest::newRow("clients, an error") << u"LIST_CLIENTS"_s << clients << 0.0 << 6
-                                           << u"\nError: 10502 (Host unreachable)\nmore\n"_s
-                                           << u"Error: 10502 (Host unreachable)"_s;
-        QTest::newRow("clients, silent failure") << u"LIST_CLIENTS"_s << clients << 0.0 << 3 << QString() << u"exit code 3"_s;
-        QTest::newRow("files, no answer") << u"LIST_FILES"_s << files << 600.0 << 0 << QString() << noAnswer();
-        QTest::newRow("files, an error") << u"LIST_FILES"_s << files << 0.0 << 212
-                                         << u"Error: 212 (Invalid user name or password)\n"_s
-                                         << u"Error: 212 (Invalid user name or password)"_s;
+        QTest::newRow("clients, no answer")
+            << u"LIST_CLIENTS"_s << clients << 600.0 << 0 << QString() << noAnswer();
+        QTest::newRow("clients, an error")
+            << u"LIST_CLIENTS"_s << clients << 0.0 << 6 << u"\nError: 10502 (Host unreachable)\nmore\n"_s
+            << u"Error: 10502 (Host unreachable)"_s;
+        QTest::newRow("clients, silent failure")
+            << u"LIST_CLIENTS"_s << clients << 0.0 << 3 << QString() << u"exit code 3"_s;
+        QTest::newRow("files, no answer")
+            << u"LIST_FILES"_s << files << 600.0 << 0 << QString() << noAnswer();
+        QTest::newRow("files, an error")
+            << u"LIST_FILES"_s << files << 0.0 << 212 << u"Error: 212 (Invalid user name or password)\n"_s
+            << u"Error: 212 (Invalid user name or password)"_s;
     }
     void listingsSayWhyTheyHaveNoFigure()
     {
@@ -194,8 +205,12 @@ private Q_SLOTS:
         QFETCH(QString, output);
         QFETCH(QString, error);
         const bool clients = key == u"LIST_CLIENTS"_s;
-        const auto figure = [&] { return clients ? controller().clientCount() : controller().databaseCount(); };
-        const auto reason = [&] { return clients ? controller().clientCountError() : controller().databaseCountError(); };
+        const auto figure = [&] {
+            return clients ? controller().clientCount() : controller().databaseCount();
+        };
+        const auto reason = [&] {
+            return clients ? controller().clientCountError() : controller().databaseCountError();
+        };
         signIn();
         runServer();
         tools().setReply(key, output, code, delay);
@@ -234,7 +249,8 @@ private Q_SLOTS:
     {
         const QString started = tools().dir() + u"/ps-started"_s;
         PlatformTools platform = tools().platform();
-        platform.ps = TestSupport::writeScript(tools().dir(), u"ps"_s, u"echo >> '%1'\nexec sleep 600\n"_s.arg(started));
+        platform.ps = TestSupport::writeScript(tools().dir(), u"ps"_s,
+                                               u"echo >> '%1'\nexec sleep 600\n"_s.arg(started));
         ServerController controller(platform);
         for (int i = 0; i < 5; ++i) {
             controller.refreshStatus();
@@ -257,7 +273,8 @@ private Q_SLOTS:
         const QString hang = tools().dir() + u"/hang"_s;
         PlatformTools platform = tools().platform();
         platform.pgrep = TestSupport::writeScript(
-            tools().dir(), u"pgrep"_s, u"[ -e '%1' ] && exec sleep 600\nexec /usr/bin/pgrep \"$@\"\n"_s.arg(hang));
+            tools().dir(), u"pgrep"_s,
+            u"[ -e '%1' ] && exec sleep 600\nexec /usr/bin/pgrep \"$@\"\n"_s.arg(hang));
         ServerController controller(platform);
         controller.refreshStatus();
         QCOMPARE(controller.status(), ServerStatus::running);
@@ -285,7 +302,8 @@ private Q_SLOTS:
         TestSupport::writeScript(tools().dir(), u"fmsadmin"_s, u"echo going; kill -9 $$\n"_s);
         controller().restart();
         QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout());
-        QCOMPARE(controller().log(), u"$ fmsadmin RESTART SERVER -y -u admin -p ••••••\n\ngoing\n\n\n(ended by signal 9)"_s);
+        QCOMPARE(controller().log(),
+                 u"$ fmsadmin RESTART SERVER -y -u admin -p ••••••\n\ngoing\n\n\n(ended by signal 9)"_s);
         QCOMPARE(controller().logStatus(), LogStatus::error);
     }
 };

@@ -76,8 +76,10 @@ private Q_SLOTS:
         controller.refreshStatus();
         QCOMPARE(controller.status(), ServerStatus::running);
         controller.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(controller.logStatus(), LogStatus::error, TestSupport::scaledTimeout(10000));
-        QVERIFY2(controller.log().startsWith(u"The password could not be read from the "_s), qPrintable(controller.log()));
+        QTRY_COMPARE_WITH_TIMEOUT(controller.logStatus(), LogStatus::error,
+                                  TestSupport::scaledTimeout(10000));
+        QVERIFY2(controller.log().startsWith(u"The password could not be read from the "_s),
+                 qPrintable(controller.log()));
         QVERIFY(!controller.isBusy());
         QCOMPARE(m_tools->fmsadminCalls(), QList<QStringList>());
 
@@ -86,8 +88,10 @@ private Q_SLOTS:
         controller.refreshStatus();
         QTRY_COMPARE_WITH_TIMEOUT(controller.password(), u"s3cret"_s, TestSupport::scaledTimeout(10000));
         QVERIFY(!controller.passwordStoreFailed());
-        QTRY_COMPARE_WITH_TIMEOUT(controller.clientCount(), std::optional<int>(1), TestSupport::scaledTimeout(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(controller.databaseCount(), std::optional<int>(1), TestSupport::scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(controller.clientCount(), std::optional<int>(1),
+                                  TestSupport::scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(controller.databaseCount(), std::optional<int>(1),
+                                  TestSupport::scaledTimeout(10000));
         QCOMPARE(passwordsPassed(), (QStringList{u"s3cret"_s, u"s3cret"_s}));
         m_tools->stopAllProcesses();
     }

@@ -41,21 +41,24 @@ void TestDatabaseTable::parsesListings_data()
 
     // Values with single spaces inside, a path with spaces, an empty cell, and a size that fills its
     // column so only one space follows it on that line.
-    QTest::newRow("with IDs")
-        << u"list-files-stats.txt"_s << true
-        << QStringList{u"ID"_s, u"File"_s, u"Clients"_s, u"Size"_s, u"Status"_s, u"Enabled Extended Privileges"_s,
-                       u"Is Encrypted"_s}
-        << Rows{{u"1"_s, u"Sample.fmp12"_s, u"2"_s, u"4,194,304"_s, u"Normal"_s, u"fmapp fmwebdirect"_s, u"No"_s},
-                {u"2"_s, u"Invoices.fmp12"_s, u"0"_s, u"1,048,576"_s, u"Closed"_s, QString(), u"No"_s},
-                {u"3"_s, u"Sales Report 2024.fmp12"_s, u"12"_s, u"98,566,144"_s, u"Paused"_s,
-                 u"fmapp fmxdbc fmrest"_s, u"Yes"_s},
-                {u"4"_s, u"Secure/Human Resources.fmp12"_s, u"1"_s, u"688,128"_s, u"NORMAL"_s, u"fmapp"_s,
-                 u"Yes"_s}};
+    QTest::newRow("with IDs") << u"list-files-stats.txt"_s << true
+                              << QStringList{u"ID"_s,          u"File"_s,   u"Clients"_s,
+                                             u"Size"_s,        u"Status"_s, u"Enabled Extended Privileges"_s,
+                                             u"Is Encrypted"_s}
+                              << Rows{{u"1"_s, u"Sample.fmp12"_s, u"2"_s, u"4,194,304"_s, u"Normal"_s,
+                                       u"fmapp fmwebdirect"_s, u"No"_s},
+                                      {u"2"_s, u"Invoices.fmp12"_s, u"0"_s, u"1,048,576"_s, u"Closed"_s,
+                                       QString(), u"No"_s},
+                                      {u"3"_s, u"Sales Report 2024.fmp12"_s, u"12"_s, u"98,566,144"_s,
+                                       u"Paused"_s, u"fmapp fmxdbc fmrest"_s, u"Yes"_s},
+                                      {u"4"_s, u"Secure/Human Resources.fmp12"_s, u"1"_s, u"688,128"_s,
+                                       u"NORMAL"_s, u"fmapp"_s, u"Yes"_s}};
     // Rows whose first cell is a file name, not a number, are rows all the same.
-    QTest::newRow("no ID column")
-        << u"list-files-no-id.txt"_s << true << QStringList{u"File"_s, u"Clients"_s, u"Size"_s, u"Status"_s}
-        << Rows{{u"Archive/Old Orders 2019.fmp12"_s, u"0"_s, u"524288"_s, u"closed"_s},
-                {u"Contacts.fmp12"_s, u"3"_s, u"2097152"_s, u"Normal"_s}};
+    QTest::newRow("no ID column") << u"list-files-no-id.txt"_s << true
+                                  << QStringList{u"File"_s, u"Clients"_s, u"Size"_s, u"Status"_s}
+                                  << Rows{{u"Archive/Old Orders 2019.fmp12"_s, u"0"_s, u"524288"_s,
+                                           u"closed"_s},
+                                          {u"Contacts.fmp12"_s, u"3"_s, u"2097152"_s, u"Normal"_s}};
     QTest::newRow("an error instead of a table")
         << u"list-files-error.txt"_s << false << QStringList{u"Error: 10502 (Host unreachable)"_s} << Rows();
     QTest::newRow("plain paths of an older version")
@@ -87,15 +90,16 @@ void TestDatabaseTable::readsRows_data()
     QTest::addColumn<State>("state");
 
     const QStringList full{u"ID"_s, u"File"_s, u"Status"_s};
-    QTest::newRow("named by ID") << full << QStringList{u"3"_s, u"Sales Report.fmp12"_s, u"Normal"_s} << u"3"_s
-                                 << u"Sales Report.fmp12"_s << State::normal;
+    QTest::newRow("named by ID") << full << QStringList{u"3"_s, u"Sales Report.fmp12"_s, u"Normal"_s}
+                                 << u"3"_s << u"Sales Report.fmp12"_s << State::normal;
     QTest::newRow("titles and states in other cases")
-        << QStringList{u"id"_s, u"FILE"_s, u"status"_s} << QStringList{u"7"_s, u"A.fmp12"_s, u"pAuSeD"_s} << u"7"_s
-        << u"A.fmp12"_s << State::paused;
-    QTest::newRow("empty ID: the file name")
-        << full << QStringList{QString(), u"B.fmp12"_s, u"CLOSED"_s} << u"B.fmp12"_s << u"B.fmp12"_s << State::closed;
-    QTest::newRow("no ID column") << QStringList{u"File"_s, u"Status"_s} << QStringList{u"-x.fmp12"_s, u"Closed"_s}
-                                  << u"-x.fmp12"_s << u"-x.fmp12"_s << State::closed;
+        << QStringList{u"id"_s, u"FILE"_s, u"status"_s} << QStringList{u"7"_s, u"A.fmp12"_s, u"pAuSeD"_s}
+        << u"7"_s << u"A.fmp12"_s << State::paused;
+    QTest::newRow("empty ID: the file name") << full << QStringList{QString(), u"B.fmp12"_s, u"CLOSED"_s}
+                                             << u"B.fmp12"_s << u"B.fmp12"_s << State::closed;
+    QTest::newRow("no ID column") << QStringList{u"File"_s, u"Status"_s}
+                                  << QStringList{u"-x.fmp12"_s, u"Closed"_s} << u"-x.fmp12"_s << u"-x.fmp12"_s
+                                  << State::closed;
     QTest::newRow("state in transition") << full << QStringList{u"1"_s, u"C.fmp12"_s, u"Closing"_s} << u"1"_s
                                          << u"C.fmp12"_s << State::unknown;
     QTest::newRow("no Status column") << QStringList{u"ID"_s, u"File"_s} << QStringList{u"1"_s, u"C.fmp12"_s}

@@ -3,7 +3,6 @@
 #include "FmsadminCommands.h"
 
 #include <QTest>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -47,10 +46,10 @@ void TestFmsadminCommands::commandLines_data()
         {u"LIST"_s, u"FILES"_s, u, u"admin"_s, p, pw, y});
     row("disconnect with a message", [](auto& c) { return disconnectClient(u"7"_s, u"  Bye\nnow \n"_s, c); },
         u"admin"_s, {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, u"admin"_s, p, pw, y, u"-m"_s, u"Bye\nnow"_s});
-    row("disconnect, blank message", [](auto& c) { return disconnectClient(u"7"_s, u" \n"_s, c); }, u"admin"_s,
-        {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, u"admin"_s, p, pw, y});
-    row("disconnect without a user", [](auto& c) { return disconnectClient(u"7"_s, QString(), c); }, QString(),
-        {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, QString(), p, pw, y});
+    row("disconnect, blank message", [](auto& c) { return disconnectClient(u"7"_s, u" \n"_s, c); },
+        u"admin"_s, {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, u"admin"_s, p, pw, y});
+    row("disconnect without a user", [](auto& c) { return disconnectClient(u"7"_s, QString(), c); },
+        QString(), {u"DISCONNECT"_s, u"CLIENT"_s, u"7"_s, u, QString(), p, pw, y});
     row("component stop", [](auto& c) { return component(u"STOP"_s, u"FMSE"_s, c); }, u"admin"_s,
         {u"STOP"_s, u"FMSE"_s, y, u, u"admin"_s, p, pw});
     row("component restart without a user", [](auto& c) { return component(u"RESTART"_s, u"WPE"_s, c); },
@@ -59,27 +58,29 @@ void TestFmsadminCommands::commandLines_data()
         {u"AUTORESTART"_s, u"ADMINSERVER"_s, y, u, u"admin"_s, p, pw});
     row("auto-restart on", [](auto& c) { return setAutoRestart(u"XDBC"_s, true, c); }, u"admin"_s,
         {u"AUTORESTART"_s, u"XDBC"_s, u"ON"_s, y, u, u"admin"_s, p, pw});
-    row("auto-restart off without a user", [](auto& c) { return setAutoRestart(u"XDBC"_s, false, c); }, QString(),
-        {u"AUTORESTART"_s, u"XDBC"_s, u"OFF"_s, y});
+    row("auto-restart off without a user", [](auto& c) { return setAutoRestart(u"XDBC"_s, false, c); },
+        QString(), {u"AUTORESTART"_s, u"XDBC"_s, u"OFF"_s, y});
     row("list files with their state", [](auto& c) { return listFilesDetailed(c); }, u"admin"_s,
         {u"LIST"_s, u"FILES"_s, u"-s"_s, u, u"admin"_s, p, pw, y});
     row("open by ID", [](auto& c) { return openDatabase(u"3"_s, c); }, u"admin"_s,
         {u"OPEN"_s, u"3"_s, y, u, u"admin"_s, p, pw});
-    row("pause by file name", [](auto& c) { return pauseDatabase(u"Sales Report 2024.fmp12"_s, c); }, u"admin"_s,
-        {u"PAUSE"_s, u"Sales Report 2024.fmp12"_s, y, u, u"admin"_s, p, pw});
+    row("pause by file name", [](auto& c) { return pauseDatabase(u"Sales Report 2024.fmp12"_s, c); },
+        u"admin"_s, {u"PAUSE"_s, u"Sales Report 2024.fmp12"_s, y, u, u"admin"_s, p, pw});
     row("resume without a user", [](auto& c) { return resumeDatabase(u"2"_s, c); }, QString(),
         {u"RESUME"_s, u"2"_s, y, u, QString(), p, pw});
     row("close with message and delay",
         [](auto& c) { return closeDatabase(u"4"_s, u"Back at \"noon\"\n -- IT "_s, 120, c); }, u"admin"_s,
-        {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"Back at \"noon\"\n -- IT "_s, u"-t"_s, u"120"_s});
-    row("close, message starting with a dash", [](auto& c) { return closeDatabase(u"4"_s, u"-p now"_s, 0, c); },
-        u"admin"_s, {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"-p now"_s, u"-t"_s, u"0"_s});
+        {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"Back at \"noon\"\n -- IT "_s, u"-t"_s,
+         u"120"_s});
+    row("close, message starting with a dash",
+        [](auto& c) { return closeDatabase(u"4"_s, u"-p now"_s, 0, c); }, u"admin"_s,
+        {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"-p now"_s, u"-t"_s, u"0"_s});
     row("close, blank message", [](auto& c) { return closeDatabase(u"4"_s, u" \n"_s, 0, c); }, u"admin"_s,
         {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-t"_s, u"0"_s});
-    row("send to everyone", [](auto& c) { return sendMessage(std::nullopt, u"Coffee's ready"_s, c); }, u"admin"_s,
-        {u"SEND"_s, u"-m"_s, u"Coffee's ready"_s, u, u"admin"_s, p, pw});
-    row("send to one client", [](auto& c) { return sendMessage(u"12"_s, u"-u\nsecond line"_s, c); }, u"admin"_s,
-        {u"SEND"_s, u"-c"_s, u"12"_s, u"-m"_s, u"-u\nsecond line"_s, u, u"admin"_s, p, pw});
+    row("send to everyone", [](auto& c) { return sendMessage(std::nullopt, u"Coffee's ready"_s, c); },
+        u"admin"_s, {u"SEND"_s, u"-m"_s, u"Coffee's ready"_s, u, u"admin"_s, p, pw});
+    row("send to one client", [](auto& c) { return sendMessage(u"12"_s, u"-u\nsecond line"_s, c); },
+        u"admin"_s, {u"SEND"_s, u"-c"_s, u"12"_s, u"-m"_s, u"-u\nsecond line"_s, u, u"admin"_s, p, pw});
 }
 
 void TestFmsadminCommands::commandLines()
@@ -111,8 +112,8 @@ void TestFmsadminCommands::passwordIsHiddenByPosition_data()
                                   << u"fmsadmin STOP SERVER -y -u -u -p "_s + bullets + u" -f"_s;
     QTest::newRow("password -p") << u"admin"_s << u"-p"_s
                                  << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
-    QTest::newRow("password of bullets") << u"admin"_s << bullets
-                                         << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
+    QTest::newRow("password of bullets")
+        << u"admin"_s << bullets << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
     QTest::newRow("empty password") << u"admin"_s << QString()
                                     << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
     QTest::newRow("spaces") << u"the admin"_s << u"my secret pass"_s

@@ -11,7 +11,8 @@ class TestKeychainHelper : public QObject {
     Q_OBJECT
 
 private:
-    const QString m_service = u"com.brindlewick.vantorel.tests.keychain."_s + QString::number(QCoreApplication::applicationPid());
+    const QString m_service =
+        u"com.brindlewick.vantorel.tests.keychain."_s + QString::number(QCoreApplication::applicationPid());
 
     QString load(const QString& account) const { return TestSupport::storedPassword(m_service, account); }
     bool save(const QString& password, const QString& account) const
@@ -46,7 +47,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, password);
         QVERIFY(save(password, u"admin"_s));
-        const std::optional<KeychainHelper::ReadResult> read = TestSupport::readPassword(m_service, u"admin"_s);
+        const std::optional<KeychainHelper::ReadResult> read =
+            TestSupport::readPassword(m_service, u"admin"_s);
         QVERIFY(read);
         QCOMPARE(read->outcome, KeychainHelper::ReadOutcome::found);
         QCOMPARE(read->password, password);
@@ -61,7 +63,8 @@ private Q_SLOTS:
         QVERIFY(save({}, u"admin"_s));
         // Nothing there is a final answer, not a failure to read.
         for (const QString& account : {u"admin"_s, u"never-saved"_s}) {
-            const std::optional<KeychainHelper::ReadResult> read = TestSupport::readPassword(m_service, account);
+            const std::optional<KeychainHelper::ReadResult> read =
+                TestSupport::readPassword(m_service, account);
             QVERIFY(read);
             QCOMPARE(read->outcome, KeychainHelper::ReadOutcome::absent);
             QCOMPARE(read->password, QString());

@@ -3,11 +3,10 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cerrno>
 #include <sys/wait.h>
 
@@ -36,7 +35,10 @@ private:
                                TestSupport::scaledTimeout(10000));
     }
 
-    static int openDescriptors() { return int(QDir(u"/proc/self/fd"_s).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
+    static int openDescriptors()
+    {
+        return int(QDir(u"/proc/self/fd"_s).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    }
 
 private Q_SLOTS:
     void joinsAndDecodesBothStreams_data()
@@ -54,8 +56,8 @@ private Q_SLOTS:
             << u"printf 'Jos\\351 M\\374ller\\n'"_s << u"Jos\uFFFD M\uFFFDller\n"_s << 0;
         QTest::newRow("ends inside a sequence") << u"printf 'caf\\303'"_s << u"caf\uFFFD"_s << 0;
         QTest::newRow("non-ASCII text") << u"printf 'Jos\\303\\251'"_s << u"José"_s << 0;
-        QTest::newRow("multi-byte text across many reads") << u"yes 'é' | head -n 100000"_s
-                                                           << u"é\n"_s.repeated(100000) << 0;
+        QTest::newRow("multi-byte text across many reads")
+            << u"yes 'é' | head -n 100000"_s << u"é\n"_s.repeated(100000) << 0;
         QTest::newRow("standard input is empty") << u"cat"_s << u"(no output)"_s << 0;
         QTest::newRow("no terminal to prompt on")
             << u"[ \"$(ps -o sid= -p $$ | tr -d ' ')\" = \"$$\" ] && echo own-session; "
@@ -111,7 +113,10 @@ private Q_SLOTS:
     {
         QFETCH(qint64, bytes);
         // Both streams are written at once, each far beyond what a pipe holds.
-        const QString tool = script(u"big"_s, u"head -c %1 /dev/zero | tr '\\0' a & head -c 300000 /dev/zero | tr '\\0' b >&2; wait"_s.arg(bytes));
+        const QString tool = script(
+            u"big"_s,
+            u"head -c %1 /dev/zero | tr '\\0' a & head -c 300000 /dev/zero | tr '\\0' b >&2; wait"_s.arg(
+                bytes));
         const CommandResult result = ProcessRunner::runProcess(tool, {});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.output.size(), bytes + 1 + 300'000);
@@ -172,11 +177,12 @@ private Q_SLOTS:
     void endsAChildThatGivesNoAnswerInTime()
     {
         const QString pidFile = m_dir.filePath(u"slow.pid"_s);
-        const QString slow = script(u"slow"_s, u"echo partial; sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
+        const QString slow =
+            script(u"slow"_s, u"echo partial; sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
         QElapsedTimer clock;
         clock.start();
-        const CommandResult result =
-            ProcessRunner::runProcess(slow, {}, {ProcessRunner::RunKind::reads, std::chrono::milliseconds(500), {}, {}});
+        const CommandResult result = ProcessRunner::runProcess(
+            slow, {}, {ProcessRunner::RunKind::reads, std::chrono::milliseconds(500), {}, {}});
         QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
         QCOMPARE(result.output, u"No answer in 0.5 s"_s);
         QCOMPARE(result.exitCode, -1);
@@ -192,7 +198,8 @@ private Q_SLOTS:
         // Cancelled before it starts, the run starts nothing.
         auto early = std::make_shared<ProcessRunner::RunControl>();
         QCOMPARE(early->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
-        const CommandResult none = ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, early, {}});
+        const CommandResult none =
+            ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, early, {}});
         QCOMPARE(none.end, CommandResult::End::bySignal);
         QVERIFY(!QFile::exists(pidFile));
 
@@ -200,9 +207,14 @@ private Q_SLOTS:
         QObject context;
         std::optional<CommandResult> result;
         BackgroundTask::run(
-            &context, [hung, control] { return ProcessRunner::runProcess(hung, {}, {ProcessRunner::RunKind::changes, {}, control, {}}); },
+            &context,
+            [hung, control] {
+                return ProcessRunner::runProcess(hung, {},
+                                                 {ProcessRunner::RunKind::changes, {}, control, {}});
+            },
             [&](const CommandResult& r) { result = r; });
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) && QFile(pidFile).size() > 0, TestSupport::scaledTimeout(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile) && QFile(pidFile).size() > 0,
+                                 TestSupport::scaledTimeout(5000));
         QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::ended);
         QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), TestSupport::scaledTimeout(5000));
         QCOMPARE(result->end, CommandResult::End::bySignal);
@@ -217,13 +229,15 @@ private Q_SLOTS:
         QObject context;
         bool hungReturned = false;
         const QString hung = script(u"hung"_s, u"sleep 600"_s);
-        BackgroundTask::run(&context, [hung] { return ProcessRunner::runProcess(hung, {}); },
-                            [&](const CommandResult&) { hungReturned = true; });
+        BackgroundTask::run(
+            &context, [hung] { return ProcessRunner::runProcess(hung, {}); },
+            [&](const CommandResult&) { hungReturned = true; });
         // More quick runs than the machine has cores, all after the hung one.
         int finished = 0;
         for (int i = 0; i < 8; ++i) {
-            BackgroundTask::run(&context, [] { return ProcessRunner::runProcess(u"/bin/true"_s, {}); },
-                                [&](const CommandResult& r) { finished += r.exitCode == 0; });
+            BackgroundTask::run(
+                &context, [] { return ProcessRunner::runProcess(u"/bin/true"_s, {}); },
+                [&](const CommandResult& r) { finished += r.exitCode == 0; });
         }
         QTRY_COMPARE_WITH_TIMEOUT(finished, 8, TestSupport::scaledTimeout(5000));
         QVERIFY(!hungReturned);
@@ -243,8 +257,9 @@ private Q_SLOTS:
     {
         bool delivered = false;
         auto* context = new QObject;
-        BackgroundTask::run(context, [] { return ProcessRunner::runProcess(u"/bin/sleep"_s, {u"0.2"_s}); },
-                            [&](const CommandResult&) { delivered = true; });
+        BackgroundTask::run(
+            context, [] { return ProcessRunner::runProcess(u"/bin/sleep"_s, {u"0.2"_s}); },
+            [&](const CommandResult&) { delivered = true; });
         delete context;
         QTest::qWait(TestSupport::scaledTimeout(600));
         QVERIFY(!delivered);

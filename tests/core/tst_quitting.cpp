@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -52,7 +51,8 @@ touch "$d/marker"
 
         QProcess probe;
         probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.start(QCoreApplication::applicationDirPath() + u"/quitprobe"_s, {kind, fmsadmin, settings.path()});
+        probe.start(QCoreApplication::applicationDirPath() + u"/quitprobe"_s,
+                    {kind, fmsadmin, settings.path()});
         QVERIFY(probe.waitForFinished(TestSupport::scaledTimeout(10000)));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);

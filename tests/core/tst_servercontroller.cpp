@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QTest>
 #include <QTimer>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -104,8 +103,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("log");
-        QTest::newRow("missing file") << u"/nowhere/fmsadmin"_s
-                                      << u"fmsadmin not found at /nowhere/fmsadmin. Set the correct path in Settings."_s;
+        QTest::newRow("missing file")
+            << u"/nowhere/fmsadmin"_s
+            << u"fmsadmin not found at /nowhere/fmsadmin. Set the correct path in Settings."_s;
         QTest::newRow("empty") << QString() << u"fmsadmin not found at . Set the correct path in Settings."_s;
     }
     void usesAStoredPathAsStored()
@@ -199,7 +199,8 @@ private Q_SLOTS:
         const QString service = tools.platform().credentialService;
         const auto saved = [](ServerController& controller) {
             controller.savePasswordNow();
-            return QTest::qWaitFor([&] { return !controller.isSavingPassword(); }, TestSupport::scaledTimeout(10000));
+            return QTest::qWaitFor([&] { return !controller.isSavingPassword(); },
+                                   TestSupport::scaledTimeout(10000));
         };
         {
             ServerController controller(tools.platform());

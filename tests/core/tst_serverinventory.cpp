@@ -18,7 +18,10 @@ class TestServerInventory : public ControllerTestCase {
     Q_OBJECT
 
 public:
-    TestServerInventory() : ControllerTestCase(u"VantorelInventoryTests"_s) {}
+    TestServerInventory()
+        : ControllerTestCase(u"VantorelInventoryTests"_s)
+    {
+    }
 
 private:
     // A running Database Server and a user name: the listings may run.
@@ -32,8 +35,8 @@ private:
 
     void waitForListings()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!controller().isFetchingClientCount() && !controller().isFetchingDatabaseCount(),
-                                 timeout());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !controller().isFetchingClientCount() && !controller().isFetchingDatabaseCount(), timeout());
     }
 
     QList<QStringList> callsOf(const QString& verb, const QString& object)
@@ -51,14 +54,16 @@ private Q_SLOTS:
     {
         ControllerTestCase::init();
         tools().setReply(u"LIST_CLIENTS"_s, clientTable);
-        tools().setReply(u"LIST_FILES"_s, u"Databases\n/Data/A.fmp12\n/Data/Sub Folder/B.FMP12\n/Data/C.fmp12\nnotes.txt\n"_s);
+        tools().setReply(u"LIST_FILES"_s,
+                         u"Databases\n/Data/A.fmp12\n/Data/Sub Folder/B.FMP12\n/Data/C.fmp12\nnotes.txt\n"_s);
     }
 
     void listsClientsAndDatabases()
     {
         makeRunning();
         waitForListings();
-        QCOMPARE(controller().clientColumns(), (QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s}));
+        QCOMPARE(controller().clientColumns(),
+                 (QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s}));
         QCOMPARE(controller().clients().size(), 2);
         QCOMPARE(controller().clients().at(0), (QStringList{u"7"_s, u"Zoë Brandt"_s, u"Front Desk iMac"_s}));
         QCOMPARE(controller().clientCount(), std::optional<int>(2));
@@ -79,7 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("columns");
         QTest::newRow("header only") << u"Client ID  User Name\n"_s << 0 << std::optional<int>(0)
                                      << QStringList{u"Client ID"_s, u"User Name"_s};
-        QTest::newRow("failure") << u"Error: 10502 (Host unreachable)\n"_s << 1 << std::optional<int>() << QStringList();
+        QTest::newRow("failure") << u"Error: 10502 (Host unreachable)\n"_s << 1 << std::optional<int>()
+                                 << QStringList();
     }
     void readsListingResults()
     {
@@ -148,11 +154,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("expected");
-        const QStringList base{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s, u"admin"_s, u"-p"_s, u""_s, u"-y"_s};
+        const QStringList base{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s,
+                               u"admin"_s,      u"-p"_s,     u""_s,   u"-y"_s};
         QTest::newRow("no message") << u"admin"_s << QString() << base;
         QTest::newRow("only blanks and line breaks") << u"admin"_s << u"  \n\t\r\n "_s << base;
         QTest::newRow("trimmed, inner line break kept")
-            << u"admin"_s << u"  Back at 9.\nThanks!\n"_s << (base + QStringList{u"-m"_s, u"Back at 9.\nThanks!"_s});
+            << u"admin"_s << u"  Back at 9.\nThanks!\n"_s
+            << (base + QStringList{u"-m"_s, u"Back at 9.\nThanks!"_s});
         QTest::newRow("no user name still tries")
             << QString() << QString()
             << QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s, u""_s, u"-p"_s, u""_s, u"-y"_s};

@@ -23,7 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<std::optional<QString>>("result");
         QTest::newRow("name") << u"echo studio.example.com\n"_s << std::optional(u"studio.example.com"_s);
-        QTest::newRow("white space around") << u"printf '  Studio Mac \\t\\n\\n'\n"_s << std::optional(u"Studio Mac"_s);
+        QTest::newRow("white space around")
+            << u"printf '  Studio Mac \\t\\n\\n'\n"_s << std::optional(u"Studio Mac"_s);
         QTest::newRow("non-ASCII") << u"printf 'Zoë’s Mac\\n'\n"_s << std::optional(u"Zoë’s Mac"_s);
         QTest::newRow("empty output") << u"exit 0\n"_s << std::optional(QString());
         QTest::newRow("not set") << u"echo 'HostName: not set' >&2; exit 1\n"_s << std::optional<QString>();

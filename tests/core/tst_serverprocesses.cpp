@@ -25,7 +25,10 @@ class TestServerProcesses : public ControllerTestCase {
     Q_OBJECT
 
 public:
-    TestServerProcesses() : ControllerTestCase(u"VantorelProcessTests"_s) {}
+    TestServerProcesses()
+        : ControllerTestCase(u"VantorelProcessTests"_s)
+    {
+    }
 
 private:
     void waitUntilIdle() { QTRY_COMPARE_WITH_TIMEOUT(controller().busyProcessID(), std::nullopt, timeout()); }
@@ -43,11 +46,12 @@ private Q_SLOTS:
             if (p.processNames.isEmpty())
                 undeterminable << p.id;
         }
-        QCOMPARE(ids, (QStringList{u"ADMINSERVER"_s, u"HTTPSERVER"_s, u"FMSE"_s, u"FMSIB"_s, u"XDBC"_s, u"WPE"_s,
-                                   u"FMDAPI"_s, u"ODATA"_s}));
+        QCOMPARE(ids, (QStringList{u"ADMINSERVER"_s, u"HTTPSERVER"_s, u"FMSE"_s, u"FMSIB"_s, u"XDBC"_s,
+                                   u"WPE"_s, u"FMDAPI"_s, u"ODATA"_s}));
         QCOMPARE(autoRestart, (QStringList{u"ADMINSERVER"_s, u"FMSE"_s}));
         QCOMPARE(undeterminable, (QStringList{u"FMSE"_s, u"XDBC"_s, u"FMDAPI"_s}));
-        QCOMPARE(PendingProcessAction({process(u"ADMINSERVER"_s), u"STOP"_s}).identity(), u"STOP-ADMINSERVER"_s);
+        QCOMPARE(PendingProcessAction({process(u"ADMINSERVER"_s), u"STOP"_s}).identity(),
+                 u"STOP-ADMINSERVER"_s);
     }
 
     void tellsWhichProcessesRun()
@@ -92,19 +96,18 @@ private Q_SLOTS:
             << QStringList{u"START"_s, u"FMSE"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u""_s}
             << u"Start Script Engine: done."_s << false;
         QTest::newRow("restart") << u"RESTART"_s << u"WPE"_s << QString() << QString() << 0
-                                 << QStringList{u"RESTART"_s, u"WPE"_s, u"-y"_s} << u"Restart Web Publishing: done."_s
-                                 << false;
-        QTest::newRow("already running") << u"START"_s << u"ODATA"_s << QString()
-                                         << u"Error: 10006 (Service already running)\n"_s << 3
-                                         << QStringList{u"START"_s, u"ODATA"_s, u"-y"_s} << u"OData: already running."_s
-                                         << false;
+                                 << QStringList{u"RESTART"_s, u"WPE"_s, u"-y"_s}
+                                 << u"Restart Web Publishing: done."_s << false;
+        QTest::newRow("already running")
+            << u"START"_s << u"ODATA"_s << QString() << u"Error: 10006 (Service already running)\n"_s << 3
+            << QStringList{u"START"_s, u"ODATA"_s, u"-y"_s} << u"OData: already running."_s << false;
         QTest::newRow("failure, first non-empty line")
-            << u"STOP"_s << u"ADMINSERVER"_s << QString() << u"\n\nError: 10502 (Host unreachable)\nmore\n"_s << 1
-            << QStringList{u"STOP"_s, u"ADMINSERVER"_s, u"-y"_s}
+            << u"STOP"_s << u"ADMINSERVER"_s << QString() << u"\n\nError: 10502 (Host unreachable)\nmore\n"_s
+            << 1 << QStringList{u"STOP"_s, u"ADMINSERVER"_s, u"-y"_s}
             << u"Stop Admin Server failed: Error: 10502 (Host unreachable)"_s << true;
-        QTest::newRow("success mentioning 10006") << u"STOP"_s << u"FMSIB"_s << QString() << u"code 10006 seen\n"_s << 0
-                                                  << QStringList{u"STOP"_s, u"FMSIB"_s, u"-y"_s}
-                                                  << u"Stop Progressive Backup: done."_s << false;
+        QTest::newRow("success mentioning 10006")
+            << u"STOP"_s << u"FMSIB"_s << QString() << u"code 10006 seen\n"_s << 0
+            << QStringList{u"STOP"_s, u"FMSIB"_s, u"-y"_s} << u"Stop Progressive Backup: done."_s << false;
     }
     void runsProcessCommands()
     {
@@ -130,8 +133,8 @@ private Q_SLOTS:
         QCOMPARE(controller().processMessage(), std::optional<QString>(message));
         QCOMPARE(controller().processMessageIsError(), isError);
         const QString shown = output.isEmpty() ? u"(no output)"_s : output;
-        QCOMPARE(controller().log(),
-                 u"$ fmsadmin "_s + verb + u' ' + id + u"\n\n"_s + shown + u"\n\n(exit code "_s + QString::number(code) + u')');
+        QCOMPARE(controller().log(), u"$ fmsadmin "_s + verb + u' ' + id + u"\n\n"_s + shown +
+                                         u"\n\n(exit code "_s + QString::number(code) + u')');
         QCOMPARE(controller().logStatus(), code == 0 ? LogStatus::success : LogStatus::error);
     }
 
@@ -153,7 +156,8 @@ private Q_SLOTS:
         const QString log = controller().log();
         controller().runProcessCommand(u"START"_s, process(u"WPE"_s));
         QCOMPARE(controller().processMessage(),
-                 std::optional<QString>(u"fmsadmin not found at "_s + tools().dir() + u"/gone. Set the correct path in Settings."_s));
+                 std::optional<QString>(u"fmsadmin not found at "_s + tools().dir() +
+                                        u"/gone. Set the correct path in Settings."_s));
         QVERIFY(controller().processMessageIsError());
         QCOMPARE(controller().busyProcessID(), std::nullopt);
         QCOMPARE(controller().log(), log);
@@ -178,13 +182,16 @@ private Q_SLOTS:
 
         // A failed read keeps the earlier entry and says why.
         tools().setReply(u"AUTORESTART_ADMINSERVER_-y"_s, u"auto restart is on\n"_s);
-        tools().setReply(u"AUTORESTART_FMSE_-y"_s, u"\nError: 10007 (Requested object does not exist)\n"_s, 2);
+        tools().setReply(u"AUTORESTART_FMSE_-y"_s, u"\nError: 10007 (Requested object does not exist)\n"_s,
+                         2);
         QSignalSpy read(&controller(), &ServerController::autoRestartSettingsChanged);
         controller().refreshAutoRestartSettings();
         QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, timeout());
         QCOMPARE(controller().autoRestartSettings(), both);
-        QCOMPARE(controller().processMessage(),
-                 std::optional<QString>(u"Could not read auto-restart setting: Error: 10007 (Requested object does not exist)"_s));
+        QCOMPARE(
+            controller().processMessage(),
+            std::optional<QString>(
+                u"Could not read auto-restart setting: Error: 10007 (Requested object does not exist)"_s));
         QVERIFY(controller().processMessageIsError());
     }
 
@@ -208,13 +215,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("isError");
         QTest::addColumn<std::optional<bool>>("stored");
-        QTest::newRow("off, confirmed") << u"ADMINSERVER"_s << false << u"Done\n"_s << 0 << u"off\n"_s << 0
-                                        << u"Auto-restart for Admin Server: off."_s << false << std::optional<bool>(false);
-        QTest::newRow("on, read-back fails") << u"ADMINSERVER"_s << true << u"Done\n"_s << 0 << u"oops\n"_s << 1
-                                             << u"Auto-restart for Admin Server: on."_s << false << std::optional<bool>();
+        QTest::newRow("off, confirmed")
+            << u"ADMINSERVER"_s << false << u"Done\n"_s << 0 << u"off\n"_s << 0
+            << u"Auto-restart for Admin Server: off."_s << false << std::optional<bool>(false);
+        QTest::newRow("on, read-back fails")
+            << u"ADMINSERVER"_s << true << u"Done\n"_s << 0 << u"oops\n"_s << 1
+            << u"Auto-restart for Admin Server: on."_s << false << std::optional<bool>();
         QTest::newRow("change fails, read-back still applied")
-            << u"FMSE"_s << true << u"Error: 212 (Invalid user account and/or password; please try again)\n"_s << 9
-            << u"enabled\n"_s << 0 << u"Setting auto-restart for Script Engine failed: Error: 212 (Invalid user account and/or password; please try again)"_s
+            << u"FMSE"_s << true << u"Error: 212 (Invalid user account and/or password; please try again)\n"_s
+            << 9 << u"enabled\n"_s << 0
+            << u"Setting auto-restart for Script Engine failed: Error: 212 (Invalid user account and/or password; please try again)"_s
             << true << std::optional<bool>(true);
     }
     void changesAutoRestartAndReadsItBack()
@@ -239,14 +249,15 @@ private Q_SLOTS:
         waitUntilIdle();
 
         QCOMPARE(tools().fmsadminCalls(), (QList<QStringList>{{u"AUTORESTART"_s, id, flag, u"-y"_s},
-                                                               {u"AUTORESTART"_s, id, u"-y"_s}}));
+                                                              {u"AUTORESTART"_s, id, u"-y"_s}}));
         QCOMPARE(controller().processMessage(), std::optional<QString>(message));
         QCOMPARE(controller().processMessageIsError(), isError);
         QCOMPARE(controller().autoRestartSettings().contains(id), stored.has_value());
         if (stored)
             QCOMPARE(controller().autoRestartSettings().value(id), *stored);
-        QCOMPARE(controller().log(), u"$ fmsadmin AUTORESTART "_s + id + u' ' + flag + u"\n\n"_s + changeOutput +
-                                         u"\n\n(exit code "_s + QString::number(changeCode) + u')');
+        QCOMPARE(controller().log(), u"$ fmsadmin AUTORESTART "_s + id + u' ' + flag + u"\n\n"_s +
+                                         changeOutput + u"\n\n(exit code "_s + QString::number(changeCode) +
+                                         u')');
         QCOMPARE(controller().logStatus(), changeCode == 0 ? LogStatus::success : LogStatus::error);
         QCOMPARE(stamped.count(), 0); // no status refresh after a change
     }

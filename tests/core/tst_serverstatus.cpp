@@ -16,13 +16,13 @@ class TestServerStatus : public ControllerTestCase {
     Q_OBJECT
 
 public:
-    TestServerStatus() : ControllerTestCase(u"VantorelStatusTests"_s) {}
+    TestServerStatus()
+        : ControllerTestCase(u"VantorelStatusTests"_s)
+    {
+    }
 
 private:
-    void waitUntilIdle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout(10000));
-    }
+    void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout(10000)); }
 
 private Q_SLOTS:
     void decidesTheStatus_data()
@@ -75,10 +75,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("force");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("echo");
-        QTest::newRow("start") << u"start"_s << QString() << true << QStringList{u"START"_s, u"SERVER"_s, u"-y"_s}
+        QTest::newRow("start") << u"start"_s << QString() << true
+                               << QStringList{u"START"_s, u"SERVER"_s, u"-y"_s}
                                << u"fmsadmin START SERVER -y"_s;
-        QTest::newRow("stop") << u"stop"_s << QString() << false << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s}
-                              << u"fmsadmin STOP SERVER -y"_s;
+        QTest::newRow("stop") << u"stop"_s << QString() << false
+                              << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} << u"fmsadmin STOP SERVER -y"_s;
         QTest::newRow("forced stop with credentials")
             << u"stop"_s << u"admin"_s << true
             << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s, u"-f"_s}
@@ -87,9 +88,9 @@ private Q_SLOTS:
             << u"restart"_s << u"admin"_s << false
             << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s}
             << u"fmsadmin RESTART SERVER -y -u admin -p ••••••"_s;
-        QTest::newRow("forced restart") << u"restart"_s << QString() << true
-                                        << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-f"_s}
-                                        << u"fmsadmin RESTART SERVER -y -f"_s;
+        QTest::newRow("forced restart")
+            << u"restart"_s << QString() << true << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-f"_s}
+            << u"fmsadmin RESTART SERVER -y -f"_s;
     }
     void runsDatabaseServerCommands()
     {
@@ -195,12 +196,14 @@ private Q_SLOTS:
         controller().start();
         waitUntilIdle();
         if (launchFails) {
-            QVERIFY2(controller().log().startsWith(u"$ fmsadmin START SERVER -y\n\nFailed to launch fmsadmin: "_s),
-                     qPrintable(controller().log()));
+            QVERIFY2(
+                controller().log().startsWith(u"$ fmsadmin START SERVER -y\n\nFailed to launch fmsadmin: "_s),
+                qPrintable(controller().log()));
             QVERIFY(controller().log().endsWith(u"\n\n(exit code -1)"_s));
         } else {
-            QCOMPARE(controller().log(),
-                     u"$ fmsadmin START SERVER -y\n\nError: 10006 (Service already running)\n\n\n(exit code 7)"_s);
+            QCOMPARE(
+                controller().log(),
+                u"$ fmsadmin START SERVER -y\n\nError: 10006 (Service already running)\n\n\n(exit code 7)"_s);
         }
         QCOMPARE(controller().logStatus(), LogStatus::error);
     }
@@ -248,19 +251,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("logged");
         QTest::addColumn<LogStatus>("colour");
-        QTest::newRow("success without output") << u"start"_s << QString() << 0 << u"(no output)"_s << LogStatus::success;
+        QTest::newRow("success without output")
+            << u"start"_s << QString() << 0 << u"(no output)"_s << LogStatus::success;
         QTest::newRow("dismissed dialog") << u"stop"_s << u"execution error: User canceled. (-128)\n"_s << 1
                                           << u"Cancelled."_s << LogStatus::neutral;
         QTest::newRow("other failure") << u"stop"_s << u"Could not find service\n"_s << 5
                                        << u"Could not find service\n"_s << LogStatus::error;
-        QTest::newRow("success mentioning User canceled") << u"start"_s << u"User canceled nothing\n"_s << 0
-                                                          << u"User canceled nothing\n"_s << LogStatus::success;
+        QTest::newRow("success mentioning User canceled")
+            << u"start"_s << u"User canceled nothing\n"_s << 0 << u"User canceled nothing\n"_s
+            << LogStatus::success;
 #ifndef Q_OS_MACOS
-        QTest::newRow("pkexec: dialog dismissed") << u"stop"_s << u"Error executing command as another user: Request dismissed\n"_s
-                                                  << 126 << u"Cancelled."_s << LogStatus::neutral;
-        QTest::newRow("pkexec: not authorized") << u"stop"_s << u"Error executing command as another user: Not authorized\n"_s
-                                                << 127 << u"Error executing command as another user: Not authorized\n"_s
-                                                << LogStatus::error;
+        QTest::newRow("pkexec: dialog dismissed")
+            << u"stop"_s << u"Error executing command as another user: Request dismissed\n"_s << 126
+            << u"Cancelled."_s << LogStatus::neutral;
+        QTest::newRow("pkexec: not authorized")
+            << u"stop"_s << u"Error executing command as another user: Not authorized\n"_s << 127
+            << u"Error executing command as another user: Not authorized\n"_s << LogStatus::error;
 #endif
     }
     void runsServiceCommands()
@@ -281,9 +287,8 @@ private Q_SLOTS:
         QCOMPARE(controller().log(), u"Running: "_s + platform.serviceCommand(action) + u" ...\n"_s);
         waitUntilIdle();
         QCOMPARE(tools().elevatedCalls(), QList<QStringList>{platform.elevatedArguments(action)});
-        QCOMPARE(controller().log(),
-                 u"$ "_s + platform.serviceCommand(action) + u"\n\n"_s + logged + u"\n\n(exit code "_s +
-                     QString::number(code) + u')');
+        QCOMPARE(controller().log(), u"$ "_s + platform.serviceCommand(action) + u"\n\n"_s + logged +
+                                         u"\n\n(exit code "_s + QString::number(code) + u')');
         QCOMPARE(controller().logStatus(), colour);
         QCOMPARE(stamped.count(), 1);
     }
@@ -294,18 +299,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("arguments");
 #ifdef Q_OS_MACOS
-        const QStringList stop{u"-e"_s, u"do shell script \"launchctl stop com.filemaker.fms\" with prompt \"Vantorel "
-                                        "wants to stop the FileMaker Server service.\" with administrator privileges"_s};
+        const QStringList stop{
+            u"-e"_s, u"do shell script \"launchctl stop com.filemaker.fms\" with prompt \"Vantorel "
+                     "wants to stop the FileMaker Server service.\" with administrator privileges"_s};
         QTest::newRow("stop") << QString() << u"stop"_s << stop;
-        QTest::newRow("a helper plays no part") << u"/usr/libexec/vantorel/vantorel-service"_s << u"stop"_s << stop;
+        QTest::newRow("a helper plays no part")
+            << u"/usr/libexec/vantorel/vantorel-service"_s << u"stop"_s << stop;
 #else
         // Installed, the helper runs, so that polkit shows the prompt of its action; in a build
         // tree there is no helper and no action, and systemctl runs under polkit's generic text.
         const QString helper = u"/usr/libexec/vantorel/vantorel-service"_s;
-        QTest::newRow("build tree, start") << QString() << u"start"_s
-                                           << QStringList{u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s};
-        QTest::newRow("build tree, stop") << QString() << u"stop"_s
-                                          << QStringList{u"/usr/bin/systemctl"_s, u"stop"_s, u"fmshelper"_s};
+        QTest::newRow("build tree, start")
+            << QString() << u"start"_s << QStringList{u"/usr/bin/systemctl"_s, u"start"_s, u"fmshelper"_s};
+        QTest::newRow("build tree, stop")
+            << QString() << u"stop"_s << QStringList{u"/usr/bin/systemctl"_s, u"stop"_s, u"fmshelper"_s};
         QTest::newRow("installed, start") << helper << u"start"_s << QStringList{helper, u"start"_s};
         QTest::newRow("installed, stop") << helper << u"stop"_s << QStringList{helper, u"stop"_s};
 #endif
@@ -336,7 +343,8 @@ private Q_SLOTS:
         controller.startService();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), timeout(5000));
         // The program that failed is named: it is not fmsadmin.
-        QVERIFY2(controller.log().contains(u"\n\nFailed to launch no-elevator: "_s), qPrintable(controller.log()));
+        QVERIFY2(controller.log().contains(u"\n\nFailed to launch no-elevator: "_s),
+                 qPrintable(controller.log()));
         QVERIFY(controller.log().endsWith(u"(exit code -1)"_s));
         QCOMPARE(controller.logStatus(), LogStatus::error);
     }

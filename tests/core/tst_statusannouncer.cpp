@@ -34,26 +34,49 @@ private Q_SLOTS:
         const int none = -1;
         const auto c = [](OwnCommand command) { return int(command); };
 
-        QTest::newRow("stopped behind our back") << ServerStatus::running << ServerStatus::stopped << none << false << 0 << stopped;
-        QTest::newRow("service went offline") << ServerStatus::running << ServerStatus::serviceOffline << none << false << 0 << offline;
-        QTest::newRow("stopped, then service offline") << ServerStatus::stopped << ServerStatus::serviceOffline << none << false << 0 << offline;
-        QTest::newRow("started behind our back") << ServerStatus::stopped << ServerStatus::running << none << false << 0 << again;
-        QTest::newRow("service and server came back") << ServerStatus::serviceOffline << ServerStatus::running << none << false << 0 << again;
-        QTest::newRow("no change") << ServerStatus::running << ServerStatus::running << none << false << 0 << QString();
-        QTest::newRow("service up, server still stopped") << ServerStatus::serviceOffline << ServerStatus::stopped << none << false << 0 << QString();
-        QTest::newRow("fmsadmin went missing") << ServerStatus::serviceOffline << ServerStatus::unknown << none << false << 0 << QString();
+        QTest::newRow("stopped behind our back")
+            << ServerStatus::running << ServerStatus::stopped << none << false << 0 << stopped;
+        QTest::newRow("service went offline")
+            << ServerStatus::running << ServerStatus::serviceOffline << none << false << 0 << offline;
+        QTest::newRow("stopped, then service offline")
+            << ServerStatus::stopped << ServerStatus::serviceOffline << none << false << 0 << offline;
+        QTest::newRow("started behind our back")
+            << ServerStatus::stopped << ServerStatus::running << none << false << 0 << again;
+        QTest::newRow("service and server came back")
+            << ServerStatus::serviceOffline << ServerStatus::running << none << false << 0 << again;
+        QTest::newRow("no change") << ServerStatus::running << ServerStatus::running << none << false << 0
+                                   << QString();
+        QTest::newRow("service up, server still stopped")
+            << ServerStatus::serviceOffline << ServerStatus::stopped << none << false << 0 << QString();
+        QTest::newRow("fmsadmin went missing")
+            << ServerStatus::serviceOffline << ServerStatus::unknown << none << false << 0 << QString();
 
-        QTest::newRow("our stop, just ended") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::stopServer) << false << 0 << QString();
-        QTest::newRow("our stop, still running") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::stopServer) << true << 0 << QString();
-        QTest::newRow("our stop, within the grace") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::stopServer) << false << 10 << QString();
-        QTest::newRow("our stop, long ago") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::stopServer) << false << 11 << stopped;
-        QTest::newRow("our restart passing through stopped") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::restartServer) << true << 0 << QString();
-        QTest::newRow("our start does not explain a stop") << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::startServer) << false << 0 << stopped;
-        QTest::newRow("our service stop") << ServerStatus::running << ServerStatus::serviceOffline << c(OwnCommand::stopService) << false << 2 << QString();
-        QTest::newRow("our server stop does not explain the service") << ServerStatus::stopped << ServerStatus::serviceOffline << c(OwnCommand::stopServer) << false << 0 << offline;
-        QTest::newRow("our start") << ServerStatus::stopped << ServerStatus::running << c(OwnCommand::startServer) << false << 0 << QString();
-        QTest::newRow("our service start") << ServerStatus::serviceOffline << ServerStatus::running << c(OwnCommand::startService) << false << 3 << QString();
-        QTest::newRow("our stop does not explain a start") << ServerStatus::stopped << ServerStatus::running << c(OwnCommand::stopServer) << false << 0 << again;
+        QTest::newRow("our stop, just ended") << ServerStatus::running << ServerStatus::stopped
+                                              << c(OwnCommand::stopServer) << false << 0 << QString();
+        QTest::newRow("our stop, still running") << ServerStatus::running << ServerStatus::stopped
+                                                 << c(OwnCommand::stopServer) << true << 0 << QString();
+        QTest::newRow("our stop, within the grace") << ServerStatus::running << ServerStatus::stopped
+                                                    << c(OwnCommand::stopServer) << false << 10 << QString();
+        QTest::newRow("our stop, long ago") << ServerStatus::running << ServerStatus::stopped
+                                            << c(OwnCommand::stopServer) << false << 11 << stopped;
+        QTest::newRow("our restart passing through stopped")
+            << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::restartServer) << true << 0
+            << QString();
+        QTest::newRow("our start does not explain a stop")
+            << ServerStatus::running << ServerStatus::stopped << c(OwnCommand::startServer) << false << 0
+            << stopped;
+        QTest::newRow("our service stop") << ServerStatus::running << ServerStatus::serviceOffline
+                                          << c(OwnCommand::stopService) << false << 2 << QString();
+        QTest::newRow("our server stop does not explain the service")
+            << ServerStatus::stopped << ServerStatus::serviceOffline << c(OwnCommand::stopServer) << false
+            << 0 << offline;
+        QTest::newRow("our start") << ServerStatus::stopped << ServerStatus::running
+                                   << c(OwnCommand::startServer) << false << 0 << QString();
+        QTest::newRow("our service start") << ServerStatus::serviceOffline << ServerStatus::running
+                                           << c(OwnCommand::startService) << false << 3 << QString();
+        QTest::newRow("our stop does not explain a start")
+            << ServerStatus::stopped << ServerStatus::running << c(OwnCommand::stopServer) << false << 0
+            << again;
     }
     void announcesOnlyChangesNobodyHereCaused()
     {
@@ -127,12 +150,12 @@ private Q_SLOTS:
         QTest::newRow("error's first line")
             << OwnCommand::restartServer << 6 << u"\nError: 10502 (Host unreachable)\nmore\n"_s
             << u"Restart Database Server: Error: 10502 (Host unreachable)"_s;
-        QTest::newRow("silent failure") << OwnCommand::startServer << 1 << QString()
-                                        << u"Start Database Server: exit code 1"_s;
-        QTest::newRow("service dialog dismissed") << OwnCommand::stopService << 126 << u"Cancelled."_s
-                                                  << u"Stop Server Service: Cancelled."_s;
-        QTest::newRow("service started") << OwnCommand::startService << 0 << QString()
-                                         << u"Start Server Service: done."_s;
+        QTest::newRow("silent failure")
+            << OwnCommand::startServer << 1 << QString() << u"Start Database Server: exit code 1"_s;
+        QTest::newRow("service dialog dismissed")
+            << OwnCommand::stopService << 126 << u"Cancelled."_s << u"Stop Server Service: Cancelled."_s;
+        QTest::newRow("service started")
+            << OwnCommand::startService << 0 << QString() << u"Start Server Service: done."_s;
     }
     void outcomeTexts()
     {
@@ -158,8 +181,8 @@ private Q_SLOTS:
                                     << u"Running on vm · 5 connected clients · 5 hosted databases"_s;
         QTest::newRow("one of each") << std::optional<int>(1) << std::optional<int>(1)
                                      << u"Running on vm · 1 connected client · 1 hosted database"_s;
-        QTest::newRow("none connected") << std::optional<int>(0) << std::optional<int>()
-                                        << u"Running on vm · 0 connected clients"_s;
+        QTest::newRow("none connected")
+            << std::optional<int>(0) << std::optional<int>() << u"Running on vm · 0 connected clients"_s;
         QTest::newRow("not known yet") << std::optional<int>() << std::optional<int>() << u"Running on vm"_s;
     }
     void trayTexts()

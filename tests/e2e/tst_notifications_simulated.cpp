@@ -83,7 +83,8 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(u"VantorelNotifications"_s);
         TestSupport::useTemporarySettings(m_settingsDir);
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"recorder"_s);
-        QVERIFY(bus.registerObject(u"/org/freedesktop/Notifications"_s, &m_recorder, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerObject(u"/org/freedesktop/Notifications"_s, &m_recorder,
+                                   QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService(u"org.freedesktop.Notifications"_s));
     }
 
@@ -123,7 +124,8 @@ private Q_SLOTS:
         QCOMPARE(summaries(), QStringList());
 
         // A stop behind its back is announced once, with the server's name.
-        QCOMPARE(simulation.fmsadmin(QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} + simulation.credentials()).exitCode,
+        QCOMPARE(simulation.fmsadmin(QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} + simulation.credentials())
+                     .exitCode,
                  0);
         QVERIFY(checkUntil(controller, ServerStatus::stopped));
         QVERIFY(checkUntil(controller, ServerStatus::stopped));
@@ -136,18 +138,20 @@ private Q_SLOTS:
         controller.start();
         QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), settle());
         QVERIFY(checkUntil(controller, ServerStatus::running));
-        QTRY_COMPARE_WITH_TIMEOUT(summaries(),
-                                  (QStringList{u"FileMaker Server stopped"_s, u"Start Database Server: done."_s}),
-                                  settle());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            summaries(), (QStringList{u"FileMaker Server stopped"_s, u"Start Database Server: done."_s}),
+            settle());
         windowAway = false;
         for (const RecordingNotifications::Shown& shown : std::as_const(m_recorder.shown))
-            QVERIFY(!shown.summary.contains(simulation.password()) && !shown.body.contains(simulation.password()));
+            QVERIFY(!shown.summary.contains(simulation.password()) &&
+                    !shown.body.contains(simulation.password()));
 
         // Switched off: the same stop behind its back goes unannounced.
         m_recorder.shown.clear();
         preferences.setNotifyStatusChanges(false);
         QCOMPARE(QSettings().value(u"notifyStatusChanges"_s).toBool(), false);
-        QCOMPARE(simulation.fmsadmin(QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} + simulation.credentials()).exitCode,
+        QCOMPARE(simulation.fmsadmin(QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} + simulation.credentials())
+                     .exitCode,
                  0);
         QVERIFY(checkUntil(controller, ServerStatus::stopped));
         QTest::qWait(500);

@@ -10,11 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <xcb/xcb.h>
-
 #include <memory>
 #include <optional>
+#include <xcb/xcb.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +21,10 @@ namespace {
 // A connection to the X server the program shows its window on.
 class Display {
 public:
-    Display() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    Display()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+    }
     ~Display() { xcb_disconnect(m_connection); }
     bool isOpen() const { return !xcb_connection_has_error(m_connection); }
 
@@ -53,7 +54,8 @@ public:
         event.type = atom("WM_PROTOCOLS");
         event.data.data32[0] = atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_send_event(m_connection, false, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(m_connection);
     }
 
@@ -61,8 +63,8 @@ private:
     xcb_atom_t atom(const char* name)
     {
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, uint16_t(strlen(name)), name),
-                                  nullptr),
+            xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, false, uint16_t(strlen(name)), name), nullptr),
             &free);
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
@@ -72,7 +74,8 @@ private:
         std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
             xcb_get_property_reply(
                 m_connection,
-                xcb_get_property(m_connection, false, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr),
+                xcb_get_property(m_connection, false, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+                nullptr),
             &free);
         if (!reply)
             return {};

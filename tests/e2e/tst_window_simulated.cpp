@@ -3,9 +3,9 @@
 
 #include "AppDelegate.h"
 #include "ContentView.h"
-#include "SymbolWidgets.h"
 #include "ServerController.h"
 #include "Simulation.h"
+#include "SymbolWidgets.h"
 #include "TestSupport.h"
 #include "UpdateChecker.h"
 

@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -134,9 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The headed table keeps every line: the first as titles, each other one as a row.
     const ClientTable headed = ClientTableParser::parseHeadedTable(output);
-    require(headed.rows.size() == std::max<qsizetype>(lines.size() - 1, 0), "a headed table lost a line", output);
+    require(headed.rows.size() == std::max<qsizetype>(lines.size() - 1, 0), "a headed table lost a line",
+            output);
     for (const QStringList& row : headed.rows) {
-        require(row.size() == headed.header.size(), "a headed row has not one cell per title", row.join(u'|'));
+        require(row.size() == headed.header.size(), "a headed row has not one cell per title",
+                row.join(u'|'));
         for (const QString& cell : row)
             require(isTrimmed(cell), "a headed cell begins or ends with white space", cell);
     }

@@ -33,8 +33,8 @@ void ControllerTestCase::init()
     m_controller->loadPassword();
     // Tests start from the store's answer, as a user does a moment after start; without a Secret
     // Service there is none, and only what needs the password waits.
-    (void)QTest::qWaitFor([this] { return m_controller->isPasswordKnown() || m_controller->passwordStoreFailed(); },
-                          timeout());
+    (void)QTest::qWaitFor(
+        [this] { return m_controller->isPasswordKnown() || m_controller->passwordStoreFailed(); }, timeout());
 }
 
 void ControllerTestCase::cleanup()

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // Base of the controller tests: private settings for the run, and before each test function a

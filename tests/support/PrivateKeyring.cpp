@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -58,9 +57,8 @@ QDBusMessage callService(const QString& path, const QString& interface, const QS
 
 bool collectionLocked()
 {
-    const QDBusMessage reply =
-        callService(loginCollection, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
-                    {u"org.freedesktop.Secret.Collection"_s, u"Locked"_s});
+    const QDBusMessage reply = callService(loginCollection, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
+                                           {u"org.freedesktop.Secret.Collection"_s, u"Locked"_s});
     return reply.type() == QDBusMessage::ReplyMessage &&
            reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
 }
@@ -80,7 +78,8 @@ std::optional<int> PrivateKeyring::runInPrivateSession(int argc, char* argv[])
     const QString root = QString::fromLocal8Bit(scratch);
     for (const QString& name : {u"runtime"_s, u"data"_s, u"config"_s, u"cache"_s})
         QDir(root).mkpath(name);
-    QFile::setPermissions(root + u"/runtime"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root + u"/runtime"_s,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(insideVariable), u"1"_s);
@@ -133,12 +132,13 @@ bool PrivateKeyring::lock()
 bool PrivateKeyring::unlock()
 {
     // The keyring's own way in with the password, which the unlock prompt uses too.
-    const QDBusMessage opened = callService(u"/org/freedesktop/secrets"_s, u"org.freedesktop.Secret.Service"_s,
-                                            u"OpenSession"_s,
-                                            {u"plain"_s, QVariant::fromValue(QDBusVariant(QString()))});
+    const QDBusMessage opened =
+        callService(u"/org/freedesktop/secrets"_s, u"org.freedesktop.Secret.Service"_s, u"OpenSession"_s,
+                    {u"plain"_s, QVariant::fromValue(QDBusVariant(QString()))});
     if (opened.type() != QDBusMessage::ReplyMessage)
         return false;
-    const Secret master{opened.arguments().value(1).value<QDBusObjectPath>(), {}, keyringPassword, u"text/plain"_s};
+    const Secret master{
+        opened.arguments().value(1).value<QDBusObjectPath>(), {}, keyringPassword, u"text/plain"_s};
     callService(u"/org/freedesktop/secrets"_s, u"org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"_s,
                 u"UnlockWithMasterPassword"_s,
                 {QVariant::fromValue(QDBusObjectPath(loginCollection)), QVariant::fromValue(master)});

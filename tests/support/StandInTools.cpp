@@ -66,7 +66,8 @@ PlatformTools StandInTools::platform() const
     PlatformTools tools = PlatformTools::forThisSystem();
     tools.elevator = QDir(dir()).filePath(u"elevated"_s);
     tools.fmsadminCandidates = {fmsadminPath()};
-    tools.credentialService = u"com.brindlewick.vantorel.tests."_s + QString::number(QCoreApplication::applicationPid());
+    tools.credentialService =
+        u"com.brindlewick.vantorel.tests."_s + QString::number(QCoreApplication::applicationPid());
     return tools;
 }
 

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // A folder of stand-in tools for one test: an `fmsadmin` and an elevated runner that record

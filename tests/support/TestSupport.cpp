@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTest>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +57,8 @@ bool TestSupport::secretServiceAvailable()
     return available;
 }
 
-std::optional<KeychainHelper::ReadResult> TestSupport::readPassword(const QString& service, const QString& account)
+std::optional<KeychainHelper::ReadResult> TestSupport::readPassword(const QString& service,
+                                                                    const QString& account)
 {
     QObject context;
     std::optional<KeychainHelper::ReadResult> answer;

@@ -44,7 +44,8 @@ const QString sameState = error(10600, u"Database is already in that state"_s);
 const QString noSuchObject = error(10007, u"Requested object does not exist"_s);
 
 const QString fileTable =
-    u"ID  File                          Clients  Size      Status  Enabled Extended Privileges  Is Encrypted\n"
+    u"ID  File                          Clients  Size      Status  Enabled Extended Privileges  Is "
+    u"Encrypted\n"
     "1   Sample.fmp12                  1        4194304   Normal  fmapp fmwebdirect            No\n"
     "2   Invoices.fmp12                1        1048576   Normal  fmapp                        No\n"
     "3   Sales Report 2024.fmp12       1        98566144  Normal  fmapp fmxdbc fmrest          No\n"
@@ -177,7 +178,8 @@ void SimulatorTest::fmsadminAnswers_data()
                                            << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("disconnect bad id") << QStringList() << u"DISCONNECT CLIENT two {auth} -y"_s << 253
                                        << error(11005, u"Disconnect Client invalid ID"_s);
-    QTest::newRow("files with their state") << QStringList() << u"LIST FILES -s {auth} -y"_s << 0 << fileTable;
+    QTest::newRow("files with their state")
+        << QStringList() << u"LIST FILES -s {auth} -y"_s << 0 << fileTable;
     QTest::newRow("a closed file is not hosted")
         << QStringList{u"CLOSE 2 -y"_s} << u"LIST FILES {auth} -y"_s << 0
         << QString(fileList).remove(databases + u"Invoices.fmp12\n"_s);
@@ -192,16 +194,18 @@ void SimulatorTest::fmsadminAnswers_data()
     QTest::newRow("pause a paused file")
         << QStringList{u"PAUSE 3 -y"_s} << u"PAUSE 3 -y {auth}"_s << 104 << sameState;
     QTest::newRow("unknown file") << QStringList() << u"OPEN 9 -y {auth}"_s << 23 << noSuchObject;
-    QTest::newRow("unknown file name") << QStringList() << u"CLOSE Nope.fmp12 -y {auth}"_s << 23 << noSuchObject;
-    QTest::newRow("delay that is no number") << QStringList() << u"CLOSE 1 -y -t soon {auth}"_s << 248
-                                             << invalidCommand;
+    QTest::newRow("unknown file name")
+        << QStringList() << u"CLOSE Nope.fmp12 -y {auth}"_s << 23 << noSuchObject;
+    QTest::newRow("delay that is no number")
+        << QStringList() << u"CLOSE 1 -y -t soon {auth}"_s << 248 << invalidCommand;
     QTest::newRow("close without -y, no input")
-        << QStringList() << u"CLOSE 1 {auth}"_s << 1 << u"fmsadmin: really close 1? (y, n) \nCommand cancelled.\n"_s;
-    QTest::newRow("open, wrong password") << QStringList() << u"OPEN 1 -y -u admin -p wrong"_s << 212
-                                          << invalidAccount;
+        << QStringList() << u"CLOSE 1 {auth}"_s << 1
+        << u"fmsadmin: really close 1? (y, n) \nCommand cancelled.\n"_s;
+    QTest::newRow("open, wrong password")
+        << QStringList() << u"OPEN 1 -y -u admin -p wrong"_s << 212 << invalidAccount;
     QTest::newRow("send") << QStringList() << u"SEND -m Hello {auth}"_s << 0 << QString();
-    QTest::newRow("send, wrong password") << QStringList() << u"SEND -m Hello -u admin -p wrong"_s << 212
-                                          << invalidAccount;
+    QTest::newRow("send, wrong password")
+        << QStringList() << u"SEND -m Hello -u admin -p wrong"_s << 212 << invalidAccount;
     QTest::newRow("send to unknown client") << QStringList() << u"SEND -c 99 -m Hello {auth}"_s << 253
                                             << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("files of a stopped server")
@@ -487,7 +491,8 @@ void SimulatorTest::databasesFollowCommands()
     QCOMPARE(status(1), u"Normal"_s);
     run({u"PAUSE"_s, u"Sales Report 2024.fmp12"_s, u"-y"_s});
     QCOMPARE(status(3), u"Paused"_s);
-    const Simulation::Run table = m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-s"_s} + m_sim->credentials());
+    const Simulation::Run table =
+        m_sim->fmsadmin(QStringList{u"LIST"_s, u"FILES"_s, u"-s"_s} + m_sim->credentials());
     QVERIFY(table.output.contains(u"Sales Report 2024.fmp12       1        98566144  Paused"_s));
     run({u"RESUME"_s, u"3"_s, u"-y"_s});
     QCOMPARE(status(3), u"Normal"_s);
@@ -569,17 +574,17 @@ void SimulatorTest::takesThePasswordFromStandardInput()
 {
     const QTemporaryDir folder;
     QProcess launcher;
-    launcher.start(Simulation::launcherPath(), {u"start"_s, folder.path(), u"--password-stdin"_s, u"--churn-ms"_s,
-                                                u"0"_s, u"--watch-pid"_s,
-                                                QString::number(QCoreApplication::applicationPid())});
+    launcher.start(Simulation::launcherPath(),
+                   {u"start"_s, folder.path(), u"--password-stdin"_s, u"--churn-ms"_s, u"0"_s,
+                    u"--watch-pid"_s, QString::number(QCoreApplication::applicationPid())});
     launcher.write("Kennwort mit Leerzeichen\n");
     launcher.closeWriteChannel();
     QVERIFY(launcher.waitForFinished());
     QCOMPARE(launcher.exitCode(), 0);
 
     QProcess fmsadmin;
-    fmsadmin.start(folder.path() + u"/fmsadmin"_s,
-                   {u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"Kennwort mit Leerzeichen"_s, u"-y"_s});
+    fmsadmin.start(folder.path() + u"/fmsadmin"_s, {u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-p"_s,
+                                                    u"Kennwort mit Leerzeichen"_s, u"-y"_s});
     QVERIFY(fmsadmin.waitForFinished());
     QCOMPARE(fmsadmin.exitCode(), 0);
 

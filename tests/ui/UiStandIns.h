@@ -5,7 +5,6 @@
 #include "StandInTools.h"
 
 #include <QTemporaryDir>
-
 #include <memory>
 
 class AppDelegate;

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QSslServer>
 #include <QUrl>
-
 #include <atomic>
 
 class QSslSocket;

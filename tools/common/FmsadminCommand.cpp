@@ -36,7 +36,8 @@ FmsadminCommand classifyFmsadminCommand(const QStringList& words)
         return {Kind::AutoRestart, {}, component, third};
     }
     // Without a database, OPEN, CLOSE, PAUSE and RESUME apply to every one.
-    if ((first == u"OPEN"_s || first == u"CLOSE"_s || first == u"PAUSE"_s || first == u"RESUME"_s) && count <= 2)
+    if ((first == u"OPEN"_s || first == u"CLOSE"_s || first == u"PAUSE"_s || first == u"RESUME"_s) &&
+        count <= 2)
         return {Kind::Database, first, nullptr, second};
     if (first == u"SEND"_s && count == 1)
         return {Kind::Send, {}, nullptr, {}};

@@ -6,7 +6,17 @@
 
 // What an fmsadmin command line asks for, read from its command words.
 struct FmsadminCommand {
-    enum class Kind { Invalid, Server, Component, ListClients, ListFiles, Disconnect, AutoRestart, Database, Send };
+    enum class Kind {
+        Invalid,
+        Server,
+        Component,
+        ListClients,
+        ListFiles,
+        Disconnect,
+        AutoRestart,
+        Database,
+        Send
+    };
     Kind kind = Kind::Invalid;
     QString verb;                            // START, STOP or RESTART for Server and Component;
                                              // OPEN, CLOSE, PAUSE or RESUME for Database

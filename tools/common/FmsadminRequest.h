@@ -23,8 +23,8 @@ struct FmsadminRequest {
 };
 
 // Options: -y/--yes, -f/--force, -s/--stats, -u/--username, -p/--password, -m/--message,
-// -t/--gracetime, -c/--client (the last five take the next argument as their value, even when it is empty or starts with "-"). Returns
-// nothing for an unknown option or an option without its value.
+// -t/--gracetime, -c/--client (the last five take the next argument as their value, even when it is empty or
+// starts with "-"). Returns nothing for an unknown option or an option without its value.
 std::optional<FmsadminRequest> parseFmsadminArguments(const QStringList& arguments);
 
 // Whether the command takes something away (a server, a component, a client) and therefore asks

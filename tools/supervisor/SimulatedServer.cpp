@@ -273,7 +273,9 @@ CommandReply SimulatedServer::changeDatabases(const FmsadminCommand& command, co
     if (targets.isEmpty())
         return fmsadminError(FmsadminError::databaseState);
 
-    const Status to = verb == u"CLOSE"_s ? Status::closed : verb == u"PAUSE"_s ? Status::paused : Status::normal;
+    const Status to = verb == u"CLOSE"_s   ? Status::closed
+                      : verb == u"PAUSE"_s ? Status::paused
+                                           : Status::normal;
     for (Database* database : targets) {
         database->status = to;
         if (to != Status::closed)
@@ -290,8 +292,10 @@ CommandReply SimulatedServer::changeDatabases(const FmsadminCommand& command, co
             removeClient(client.id);
         }
     }
-    static const QMap<QString, QString> done{{u"OPEN"_s, u"opened"_s}, {u"CLOSE"_s, u"closed"_s},
-                                             {u"PAUSE"_s, u"paused"_s}, {u"RESUME"_s, u"resumed"_s}};
+    static const QMap<QString, QString> done{{u"OPEN"_s, u"opened"_s},
+                                             {u"CLOSE"_s, u"closed"_s},
+                                             {u"PAUSE"_s, u"paused"_s},
+                                             {u"RESUME"_s, u"resumed"_s}};
     return {u"File(s) being "_s + done.value(verb) + u".\n"_s, 0};
 }
 

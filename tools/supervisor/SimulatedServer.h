@@ -46,10 +46,10 @@ private:
     enum class DatabaseStatus { normal, closed, paused };
     struct Database {
         int id = 0;
-        QString path;         // in fmsadmin's form, as LIST FILES prints it
-        QString name;         // relative to the databases folder, as LIST FILES -s prints it
-        qint64 size = 0;      // bytes
-        QString privileges;   // the extended privileges it enables, separated by spaces
+        QString path;       // in fmsadmin's form, as LIST FILES prints it
+        QString name;       // relative to the databases folder, as LIST FILES -s prints it
+        qint64 size = 0;    // bytes
+        QString privileges; // the extended privileges it enables, separated by spaces
         bool encrypted = false;
         DatabaseStatus status = DatabaseStatus::normal;
     };

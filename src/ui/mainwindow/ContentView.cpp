@@ -1,10 +1,10 @@
 #include "ContentView.h"
 
-#include "ApplicationShell.h"
 #include "AppIcon.h"
+#include "ApplicationShell.h"
 #include "BusySpinner.h"
-#include "ConfirmationAlert.h"
 #include "ClientListView.h"
+#include "ConfirmationAlert.h"
 #include "DatabaseListView.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
@@ -152,8 +152,8 @@ QWidget* ContentView::buildHeader()
     connect(m_processesButton, &QToolButton::clicked, this, [this] { setShowProcessList(true); });
     row->addWidget(m_processesButton);
 
-    m_settingsButton =
-        new SymbolButton(u"gearshape"_s, secondaryTint(), toolSymbolSize, u"Settings"_s, u"Settings"_s, header);
+    m_settingsButton = new SymbolButton(u"gearshape"_s, secondaryTint(), toolSymbolSize, u"Settings"_s,
+                                        u"Settings"_s, header);
     m_settingsButton->setObjectName(u"settingsButton"_s);
     connect(m_settingsButton, &QToolButton::clicked, this, [this] { m_controller.setShowSettings(true); });
     row->addWidget(m_settingsButton);
@@ -301,8 +301,8 @@ void ContentView::confirm(PendingAction action)
 void ContentView::render()
 {
     m_spinner->setActive(m_controller.isBusy());
-    const CommandContext context{m_controller.status(), m_controller.lastChecked().isValid(), m_controller.isBusy(),
-                                 m_controller.isFmsadminAvailable()};
+    const CommandContext context{m_controller.status(), m_controller.lastChecked().isValid(),
+                                 m_controller.isBusy(), m_controller.isFmsadminAvailable()};
     for (const auto& [command, button] : m_commands)
         button->setEnabled(isCommandEnabled(command, context));
     m_status->render();

@@ -5,7 +5,6 @@
 #include "PendingAction.h"
 
 #include <QWidget>
-
 #include <map>
 #include <optional>
 

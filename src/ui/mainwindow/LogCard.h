@@ -4,7 +4,6 @@
 #include "ServerStatus.h"
 
 #include <QTimer>
-
 #include <optional>
 
 class LogView;

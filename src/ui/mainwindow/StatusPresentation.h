@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
-
 #include <optional>
 
 // The words and colours the status section shows for the controller's state.
@@ -28,7 +27,8 @@ QString statsHint(StatsRowForm form);
 
 // "<count> <noun>" with an s unless the count is 1; without a count, "Unavailable" once the
 // listing has failed (`error` set) and "Checking…" before any answer.
-QString statFigureText(std::optional<int> count, const QString& noun, const std::optional<QString>& error = {});
+QString statFigureText(std::optional<int> count, const QString& noun,
+                       const std::optional<QString>& error = {});
 
 // `format` without its time-zone fields ("t"), their brackets and the separator that joined them to
 // the rest; quoted literal text is left alone.

@@ -60,9 +60,11 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_clientsText(new QLabel)
     , m_databasesText(new QLabel)
     , m_clientListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
-                                          u"Connected clients"_s, u"Show the connected clients"_s, m_figuresRow))
+                                          u"Connected clients"_s, u"Show the connected clients"_s,
+                                          m_figuresRow))
     , m_databaseListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
-                                            u"Hosted databases"_s, u"Show the hosted databases"_s, m_figuresRow))
+                                            u"Hosted databases"_s, u"Show the hosted databases"_s,
+                                            m_figuresRow))
 {
     setObjectName(u"statusSection"_s);
     m_statusLabel->setObjectName(u"statusLabel"_s);
@@ -140,7 +142,8 @@ void StatusSection::render()
         label->setFont(count ? TextStyles::subheadline() : TextStyles::caption());
         label->setForegroundRole(count ? QPalette::WindowText : QPalette::PlaceholderText);
     };
-    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s, m_controller.clientCountError());
+    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s,
+               m_controller.clientCountError());
     showFigure(m_databasesText, m_controller.databaseCount(), u"hosted database"_s,
                m_controller.databaseCountError());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMessageBox>
-
 #include <functional>
 
 // A question over a sheet before a destructive command: the title, a message, the destructive

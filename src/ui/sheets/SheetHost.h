@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <vector>
 

@@ -15,9 +15,11 @@ ChangeNotifications::ChangeNotifications(ServerController& controller, TrayPrefe
     , m_windowAway(std::move(windowAway))
 {
     connect(&m_controller, &ServerController::statusChanged, this, &ChangeNotifications::statusChecked);
-    connect(&m_controller, &ServerController::ownCommandStarted, this,
-            [this](OwnCommand command) { m_announcer.commandStarted(command, QDateTime::currentDateTime()); });
-    connect(&m_controller, &ServerController::ownCommandFinished, this, &ChangeNotifications::commandFinished);
+    connect(&m_controller, &ServerController::ownCommandStarted, this, [this](OwnCommand command) {
+        m_announcer.commandStarted(command, QDateTime::currentDateTime());
+    });
+    connect(&m_controller, &ServerController::ownCommandFinished, this,
+            &ChangeNotifications::commandFinished);
     connect(&m_controller, &ServerController::isBusyChanged, this, [this] {
         if (!m_controller.isBusy())
             m_announcer.noCommandRunning(QDateTime::currentDateTime());

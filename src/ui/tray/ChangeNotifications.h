@@ -4,7 +4,6 @@
 #include "StatusAnnouncer.h"
 
 #include <QObject>
-
 #include <functional>
 
 class DesktopNotifier;
@@ -18,7 +17,8 @@ class ChangeNotifications : public QObject {
     Q_OBJECT
 public:
     ChangeNotifications(ServerController& controller, TrayPreferences& preferences, QString serverName,
-                        DesktopNotifier& notifier, std::function<bool()> windowAway, QObject* parent = nullptr);
+                        DesktopNotifier& notifier, std::function<bool()> windowAway,
+                        QObject* parent = nullptr);
 
 private:
     void statusChecked();

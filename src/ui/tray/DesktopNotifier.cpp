@@ -19,14 +19,14 @@ class FreedesktopNotifier : public DesktopNotifier {
 public:
     void notify(const QString& title, const QString& body) override
     {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
-                                           u"org.freedesktop.Notifications"_s, u"Notify"_s);
+        QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s,
+                                                           u"/org/freedesktop/Notifications"_s,
+                                                           u"org.freedesktop.Notifications"_s, u"Notify"_s);
         const QString desktopEntry = QGuiApplication::desktopFileName();
         const QVariantMap hints{{u"desktop-entry"_s, desktopEntry}};
         // The service may be slow or missing: the call is sent without waiting for its answer.
-        call.setArguments({QGuiApplication::applicationDisplayName(), 0U, desktopEntry, title, body, QStringList(),
-                           hints, -1});
+        call.setArguments({QGuiApplication::applicationDisplayName(), 0U, desktopEntry, title, body,
+                           QStringList(), hints, -1});
         QDBusConnection::sessionBus().send(call);
     }
 };
@@ -34,7 +34,10 @@ public:
 
 class TrayMessageNotifier : public DesktopNotifier {
 public:
-    explicit TrayMessageNotifier(QSystemTrayIcon* trayIcon) : m_trayIcon(trayIcon) {}
+    explicit TrayMessageNotifier(QSystemTrayIcon* trayIcon)
+        : m_trayIcon(trayIcon)
+    {
+    }
 
     void notify(const QString& title, const QString& body) override
     {

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
-
 #include <optional>
 
 class QAction;

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-
 #include <optional>
 
 // The user's choice of window appearance, stored under "appAppearance" by its raw value.

@@ -15,7 +15,10 @@ namespace {
 // scaling of another and no large size is drawn before it is needed.
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path) : m_path(std::move(path)) {}
+    explicit SvgIconEngine(QString path)
+        : m_path(std::move(path))
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {

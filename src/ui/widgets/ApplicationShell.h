@@ -7,7 +7,8 @@
 class TrayPreferences;
 
 // What the windows ask of the application around them: the appearance setting, the tray's
-// preferences and the About panel. The application layer implements it, so the windows never reach up into that layer.
+// preferences and the About panel. The application layer implements it, so the windows never reach up into
+// that layer.
 class ApplicationShell : public QObject {
     Q_OBJECT
 

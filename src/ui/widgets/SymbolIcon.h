@@ -18,6 +18,7 @@ QString resourcePath(const QString& symbol);
 QPixmap pixmap(const QString& symbol, const QColor& color, int size, qreal dpr = 1.0);
 
 // An icon drawn in `color`, and in `disabledColor` when its button is disabled.
-QIcon icon(const QString& symbol, const QColor& color, const QColor& disabledColor, int size, qreal dpr = 1.0);
+QIcon icon(const QString& symbol, const QColor& color, const QColor& disabledColor, int size,
+           qreal dpr = 1.0);
 
 } // namespace SymbolIcon

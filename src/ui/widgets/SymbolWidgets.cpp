@@ -75,7 +75,8 @@ void SymbolButton::changeEvent(QEvent* event)
 void SymbolButton::render()
 {
     const QColor color = m_tint(palette());
-    setIcon(SymbolIcon::icon(m_symbol, color, secondaryColor(palette()), iconSize().width(), devicePixelRatioF()));
+    setIcon(SymbolIcon::icon(m_symbol, color, secondaryColor(palette()), iconSize().width(),
+                             devicePixelRatioF()));
 }
 
 ActionButton::ActionButton(const QString& title, const QString& symbol, ColorFor iconColor, QWidget* parent)

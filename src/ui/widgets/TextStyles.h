@@ -6,10 +6,10 @@
 // they follow the desktop's font settings.
 namespace TextStyles {
 
-QFont title2();      // the program's name in the header: large, bold
-QFont headline();    // the status label: semibold
-QFont subheadline(); // card titles and figures
-QFont caption();     // small secondary text
+QFont title2();            // the program's name in the header: large, bold
+QFont headline();          // the status label: semibold
+QFont subheadline();       // card titles and figures
+QFont caption();           // small secondary text
 QFont monospacedCaption(); // the log
 
 } // namespace TextStyles

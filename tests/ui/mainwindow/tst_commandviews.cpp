@@ -68,8 +68,9 @@ private Q_SLOTS:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!window.controller.isBusy());
         QVERIFY(cancel->isHidden());
-        QVERIFY2(window.logText().startsWith(u"$ fmsadmin STOP SERVER -y -u admin -p ••••••\nCancelled after "_s),
-                 qPrintable(window.logText()));
+        QVERIFY2(
+            window.logText().startsWith(u"$ fmsadmin STOP SERVER -y -u admin -p ••••••\nCancelled after "_s),
+            qPrintable(window.logText()));
         QVERIFY(!window.logText().contains(QString::fromLatin1(password)));
     }
 
@@ -85,8 +86,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"Unavailable"_s, 5000);
         QCOMPARE(clients->toolTip(), u"Error: 10502 (Host unreachable)"_s);
 
-        window.standIns.tools().setReply(u"LIST_CLIENTS"_s,
-                                         QString::fromUtf8(TestSupport::testData(u"clients/list-clients-one.txt"_s)), 0);
+        window.standIns.tools().setReply(
+            u"LIST_CLIENTS"_s, QString::fromUtf8(TestSupport::testData(u"clients/list-clients-one.txt"_s)),
+            0);
         window.controller.refreshStatus();
         QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"1 connected client"_s, 5000);
         QCOMPARE(clients->toolTip(), QString());

@@ -94,16 +94,16 @@ private Q_SLOTS:
         QTest::addColumn<Enabled>("enabled");
         QTest::newRow("running") << ServerStatus::running << true << Enabled{false, true, true, false, true};
         QTest::newRow("stopped") << ServerStatus::stopped << true << Enabled{true, false, false, false, true};
-        QTest::newRow("service offline") << ServerStatus::serviceOffline << true
-                                         << Enabled{false, false, false, true, false};
+        QTest::newRow("service offline")
+            << ServerStatus::serviceOffline << true << Enabled{false, false, false, true, false};
         QTest::newRow("unknown, fmsadmin made executable later")
             << ServerStatus::unknown << true << Enabled{true, true, false, true, false};
-        QTest::newRow("running, fmsadmin missing") << ServerStatus::running << false
-                                                   << Enabled{false, false, false, false, true};
-        QTest::newRow("stopped, fmsadmin missing") << ServerStatus::stopped << false
-                                                   << Enabled{false, false, false, false, true};
-        QTest::newRow("unknown, fmsadmin missing") << ServerStatus::unknown << false
-                                                   << Enabled{false, false, false, true, false};
+        QTest::newRow("running, fmsadmin missing")
+            << ServerStatus::running << false << Enabled{false, false, false, false, true};
+        QTest::newRow("stopped, fmsadmin missing")
+            << ServerStatus::stopped << false << Enabled{false, false, false, false, true};
+        QTest::newRow("unknown, fmsadmin missing")
+            << ServerStatus::unknown << false << Enabled{false, false, false, true, false};
     }
     void enablingFollowsTheStatus()
     {
@@ -185,8 +185,8 @@ private Q_SLOTS:
                               << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} << QStringList{};
         QTest::newRow("restart")
             << ServerCommand::restart << u"Restart FileMaker Server?"_s
-            << u"The Database Server will stop and then start again, disconnecting all clients."_s << u"Restart"_s
-            << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s} << QStringList{};
+            << u"The Database Server will stop and then start again, disconnecting all clients."_s
+            << u"Restart"_s << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s} << QStringList{};
         QTest::newRow("stop service")
             << ServerCommand::stopService << u"Stop the FileMaker Server service?"_s
             << u"This stops the entire FileMaker Server background service, not just the Database Server. "
@@ -236,7 +236,8 @@ private Q_SLOTS:
         if (!fmsadminCall.isEmpty())
             QCOMPARE(fmsadmin.value(0), fmsadminCall);
         if (!elevatedCall.isEmpty())
-            QVERIFY2(elevated.value(0).contains(elevatedCall.constFirst()), qPrintable(elevated.value(0).join(u' ')));
+            QVERIFY2(elevated.value(0).contains(elevatedCall.constFirst()),
+                     qPrintable(elevated.value(0).join(u' ')));
     }
 
     void serviceStartRunsAtOnce()
@@ -258,8 +259,8 @@ private Q_SLOTS:
         QTest::addColumn<NamedColor>("color");
         QTest::newRow("running") << ServerStatus::running << u"Running"_s << NamedColor::green;
         QTest::newRow("stopped") << ServerStatus::stopped << u"Stopped"_s << NamedColor::red;
-        QTest::newRow("service offline") << ServerStatus::serviceOffline << u"Service Offline"_s
-                                         << NamedColor::orange;
+        QTest::newRow("service offline")
+            << ServerStatus::serviceOffline << u"Service Offline"_s << NamedColor::orange;
     }
     void statusSection()
     {
@@ -290,9 +291,9 @@ private Q_SLOTS:
     void statisticsRowForms()
     {
         Window window;
-        window.standIns.tools().setReply(u"LIST_CLIENTS"_s,
-                                         QString::fromUtf8(TestSupport::testData(u"clients/list-clients-one.txt"_s)),
-                                         0, 0.5);
+        window.standIns.tools().setReply(
+            u"LIST_CLIENTS"_s, QString::fromUtf8(TestSupport::testData(u"clients/list-clients-one.txt"_s)), 0,
+            0.5);
         window.standIns.tools().setReply(u"LIST_FILES"_s, u"Sales.fmp12\nInventory.fmp12\n"_s, 0, 0.5);
         const QString notRunning = u"Clients and databases are shown while the server is running"_s;
         const QString noCredentials = u"Set admin credentials in Settings to see clients and databases"_s;
@@ -351,8 +352,10 @@ private Q_SLOTS:
         QTest::addColumn<LogStatus>("logStatus");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("success") << 0 << LogStatus::success << u"Succeeded"_s << QColor::fromRgbF(0.9f, 0.98f, 0.9f);
-        QTest::newRow("failure") << 3 << LogStatus::error << u"Failed"_s << QColor::fromRgbF(1.0f, 0.92f, 0.92f);
+        QTest::newRow("success") << 0 << LogStatus::success << u"Succeeded"_s
+                                 << QColor::fromRgbF(0.9f, 0.98f, 0.9f);
+        QTest::newRow("failure") << 3 << LogStatus::error << u"Failed"_s
+                                 << QColor::fromRgbF(1.0f, 0.92f, 0.92f);
     }
     void logCardFollowsTheOutcome()
     {
@@ -395,8 +398,10 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 8).rgb(), QColor(Qt::white).rgb());
         // The status colours switch to their dark variants with the palette.
         auto* dot = window.view.findChild<StatusDot*>();
-        QCOMPARE(namedColor(dot->color(), dot->palette()), namedColor(dot->color(), Appearance::darkPalette()));
-        QVERIFY(namedColor(dot->color(), dot->palette()) != namedColor(dot->color(), Appearance::lightPalette()));
+        QCOMPARE(namedColor(dot->color(), dot->palette()),
+                 namedColor(dot->color(), Appearance::darkPalette()));
+        QVERIFY(namedColor(dot->color(), dot->palette()) !=
+                namedColor(dot->color(), Appearance::lightPalette()));
         Appearance::apply(AppAppearance::light);
         QTRY_VERIFY(!isDarkPalette(window.view.palette()));
     }
@@ -553,7 +558,8 @@ private Q_SLOTS:
         window.view.show();
         QCOMPARE(window.view.width(), ContentView::contentWidth + 40);
         for (const char* name : {"statusSection", "databaseCard", "serviceCard", "logCard"})
-            QCOMPARE(window.view.findChild<QWidget*>(QLatin1StringView(name))->width(), ContentView::contentWidth);
+            QCOMPARE(window.view.findChild<QWidget*>(QLatin1StringView(name))->width(),
+                     ContentView::contentWidth);
         QCOMPARE(window.view.findChild<LogCard*>()->view()->height(), 58);
     }
 };

@@ -20,7 +20,8 @@ private Q_SLOTS:
         QTest::newRow("blank and spaces-only lines") << u"A\n\n   \nB"_s << u"A\nB"_s;
         QTest::newRow("command entry") << u"$ fmsadmin STOP SERVER -y\n\n(no output)\n\n(exit code 0)"_s
                                        << u"$ fmsadmin STOP SERVER -y\n(no output)\n(exit code 0)"_s;
-        QTest::newRow("kept lines keep their white space") << u"  indented\t\n\n\tx "_s << u"  indented\t\n\tx "_s;
+        QTest::newRow("kept lines keep their white space")
+            << u"  indented\t\n\n\tx "_s << u"  indented\t\n\tx "_s;
         QTest::newRow("tabs and unicode spaces are blank") << u"a\n\t \u00a0\u2003\u3000\nb"_s << u"a\nb"_s;
         QTest::newRow("a carriage return is not white space") << u"a\n\r\nb"_s << u"a\n\r\nb"_s;
         QTest::newRow("leading and trailing line feeds") << u"\n\nonly\n\n"_s << u"only"_s;
@@ -90,9 +91,10 @@ private Q_SLOTS:
         QTest::newRow("zero") << std::optional<int>(0) << u"connected client"_s << u"0 connected clients"_s;
         QTest::newRow("one") << std::optional<int>(1) << u"connected client"_s << u"1 connected client"_s;
         QTest::newRow("three") << std::optional<int>(3) << u"hosted database"_s << u"3 hosted databases"_s;
-        QTest::newRow("negative one is not one") << std::optional<int>(-1) << u"hosted database"_s
-                                                 << u"-1 hosted databases"_s;
-        QTest::newRow("large") << std::optional<int>(12345) << u"connected client"_s << u"12345 connected clients"_s;
+        QTest::newRow("negative one is not one")
+            << std::optional<int>(-1) << u"hosted database"_s << u"-1 hosted databases"_s;
+        QTest::newRow("large") << std::optional<int>(12345) << u"connected client"_s
+                               << u"12345 connected clients"_s;
     }
     void figureText()
     {
@@ -121,7 +123,8 @@ private Q_SLOTS:
         QVERIFY2(!time.contains(u"2024"_s), qPrintable(text)); // no date part
         QVERIFY2(time == time.trimmed() && !time.contains(u"  "_s), qPrintable(text));
         // No time zone: the text stays the same wherever the machine is.
-        QVERIFY2(!time.contains(u"UTC"_s) && !time.contains(u"GMT"_s) && !time.contains(u"CE"_s), qPrintable(text));
+        QVERIFY2(!time.contains(u"UTC"_s) && !time.contains(u"GMT"_s) && !time.contains(u"CE"_s),
+                 qPrintable(text));
     }
 
     void timeFormatLosesItsZone_data()
@@ -174,10 +177,7 @@ private Q_SLOTS:
         }
     }
 
-    void checkedTextIsEmptyBeforeTheFirstCheck()
-    {
-        QVERIFY(checkedText(QDateTime()).isEmpty());
-    }
+    void checkedTextIsEmptyBeforeTheFirstCheck() { QVERIFY(checkedText(QDateTime()).isEmpty()); }
 
     void appearanceFromRawValue_data()
     {
@@ -200,7 +200,8 @@ private Q_SLOTS:
 
     void appearanceCasesInOrder()
     {
-        QCOMPARE(allAppAppearances(), (QList{AppAppearance::light, AppAppearance::dark, AppAppearance::system}));
+        QCOMPARE(allAppAppearances(),
+                 (QList{AppAppearance::light, AppAppearance::dark, AppAppearance::system}));
         QStringList raw, names;
         for (const AppAppearance appearance : allAppAppearances()) {
             raw << rawValue(appearance);
@@ -216,9 +217,11 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<int>>("count");
         QTest::addColumn<std::optional<QString>>("error");
         QTest::addColumn<QString>("text");
-        QTest::newRow("failed") << std::optional<int>() << std::optional(u"No answer in 60 s"_s) << u"Unavailable"_s;
+        QTest::newRow("failed") << std::optional<int>() << std::optional(u"No answer in 60 s"_s)
+                                << u"Unavailable"_s;
         QTest::newRow("not yet") << std::optional<int>() << std::optional<QString>() << u"Checking…"_s;
-        QTest::newRow("a count wins") << std::optional(2) << std::optional(u"stale"_s) << u"2 hosted databases"_s;
+        QTest::newRow("a count wins")
+            << std::optional(2) << std::optional(u"stale"_s) << u"2 hosted databases"_s;
     }
     void figureTextSaysWhenItCannotBeHad()
     {

@@ -4,8 +4,8 @@
 
 #include "AppDelegate.h"
 #include "ClientListView.h"
-#include "DatabaseListView.h"
 #include "ContentView.h"
+#include "DatabaseListView.h"
 #include "ProcessListView.h"
 #include "ServerController.h"
 #include "SettingsView.h"
@@ -17,7 +17,6 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -29,10 +28,7 @@ struct Window {
     std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
     ContentView view{delegate->controller(), delegate->updateChecker(), delegate->shell()};
 
-    Window()
-    {
-        view.show();
-    }
+    Window() { view.show(); }
 
     QDialog* sheet() const { return view.sheets().currentSheet(); }
     int visibleSheets() const
@@ -89,8 +85,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Closing>("closing");
-        for (const QString& name : {u"settingsSheet"_s, u"updateSheet"_s, u"clientListSheet"_s, u"processListSheet"_s,
-                                    u"databaseListSheet"_s}) {
+        for (const QString& name : {u"settingsSheet"_s, u"updateSheet"_s, u"clientListSheet"_s,
+                                    u"processListSheet"_s, u"databaseListSheet"_s}) {
             QTest::addRow("%s, Done", qPrintable(name)) << name << Closing::done;
             QTest::addRow("%s, Escape", qPrintable(name)) << name << Closing::escape;
             QTest::addRow("%s, flag cleared", qPrintable(name)) << name << Closing::flagCleared;
@@ -107,18 +103,20 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QCOMPARE(sheet->objectName(), name);
         QCOMPARE(sheet->windowModality(), Qt::WindowModal);
-        const bool rightKind = name == u"settingsSheet"_s      ? qobject_cast<SettingsView*>(sheet) != nullptr
-                               : name == u"updateSheet"_s      ? qobject_cast<UpdateCheckView*>(sheet) != nullptr
-                               : name == u"clientListSheet"_s ? qobject_cast<ClientListView*>(sheet) != nullptr
-                               : name == u"databaseListSheet"_s ? qobject_cast<DatabaseListView*>(sheet) != nullptr
-                                                               : qobject_cast<ProcessListView*>(sheet) != nullptr;
+        const bool rightKind =
+            name == u"settingsSheet"_s       ? qobject_cast<SettingsView*>(sheet) != nullptr
+            : name == u"updateSheet"_s       ? qobject_cast<UpdateCheckView*>(sheet) != nullptr
+            : name == u"clientListSheet"_s   ? qobject_cast<ClientListView*>(sheet) != nullptr
+            : name == u"databaseListSheet"_s ? qobject_cast<DatabaseListView*>(sheet) != nullptr
+                                             : qobject_cast<ProcessListView*>(sheet) != nullptr;
         QVERIFY(rightKind);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
 
         switch (closing) {
         case Closing::done: {
             // The update sheet's default button in its first state is Close.
-            auto* button = sheet->findChild<QPushButton*>(name == u"updateSheet"_s ? u"closeButton"_s : u"doneButton"_s);
+            auto* button =
+                sheet->findChild<QPushButton*>(name == u"updateSheet"_s ? u"closeButton"_s : u"doneButton"_s);
             QVERIFY(button);
             button->click();
             break;

@@ -6,10 +6,10 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "ClientListView.h"
+#include "ClientTableModel.h"
 #include "CloseDatabaseAlert.h"
 #include "DatabaseListView.h"
 #include "DatabaseTableModel.h"
-#include "ClientTableModel.h"
 #include "HttpsTestServer.h"
 #include "ProcessListView.h"
 #include "ServerController.h"
@@ -35,7 +35,6 @@
 using namespace Qt::StringLiterals;
 using Kind = UpdateCheckState::Kind;
 
-
 namespace {
 
 int settle()
@@ -43,7 +42,8 @@ int settle()
     return TestSupport::scaledTimeout(10000);
 }
 
-const QString clientTable = uR"(Client ID  User Name           Computer Name                  Ext Privilege  Connect Time
+const QString clientTable =
+    uR"(Client ID  User Name           Computer Name                  Ext Privilege  Connect Time
 3          Admin               FMS-HOST (127.0.0.1)           fmapp          2025-03-05 08:02:11
 14         anna.berg           Anna's MacBook Pro (10.0.4.21) fmapp          2025-03-05 08:47:55
 27         Jürgen Müller       iMac-Buchhaltung (10.0.4.37)   fmapp          2025-03-05 09:13:02
@@ -78,7 +78,8 @@ QByteArray versionDocument(const QUrl& download)
     for (const QByteArray& note : notes)
         list += (list.isEmpty() ? "\"" : ", \"") + note + '"';
     return R"({"versionNumber": 10400, "versionText": "1.4.0", "date": "March 3, 2025", "minSysReq": "macOS 13",
-               "releaseNotes": [)" + list + R"(], "download": {"mac": ")" + download.toEncoded() + R"("}})";
+               "releaseNotes": [)" +
+           list + R"(], "download": {"mac": ")" + download.toEncoded() + R"("}})";
 }
 
 // Answers every request with the first quarter of a file and then sends nothing more, so that a
@@ -99,14 +100,18 @@ public:
                     if (!socket->readAll().contains("\r\n\r\n"))
                         return;
                     constexpr int size = 400'000;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                  QByteArray::number(size) + "\r\n\r\n" + QByteArray(size / 4, 'x'));
+                    socket->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                        QByteArray::number(size) + "\r\n\r\n" + QByteArray(size / 4, 'x'));
                 });
             }
         });
     }
     bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QUrl url(const QString& path) const { return QUrl(u"https://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path)); }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(u"https://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(path));
+    }
 
 private:
     QSslServer m_server;
@@ -156,10 +161,10 @@ private:
         connection.versionURL = version;
         connection.extraCaCertificates = {m_certificates.authority};
         auto result = std::make_unique<UpdateChecker>(connection);
-        result->setDestinationPicker(
-            [destination](const QString&, const QString&, const QString&, std::function<void(const QString&)> answer) {
-                QTimer::singleShot(0, [answer, destination] { answer(destination); });
-            });
+        result->setDestinationPicker([destination](const QString&, const QString&, const QString&,
+                                                   std::function<void(const QString&)> answer) {
+            QTimer::singleShot(0, [answer, destination] { answer(destination); });
+        });
         return result;
     }
 
@@ -189,8 +194,10 @@ private Q_SLOTS:
         m_quarterServer = std::make_unique<QuarterServer>(m_certificates);
         QVERIFY(m_quarterServer->listen());
         m_server->setResponse(u"/version.json"_s, {versionDocument(m_server->url(u"/Vantorel-1.4.0.dmg"_s))});
-        m_server->setResponse(u"/quarter.json"_s, {versionDocument(m_quarterServer->url(u"/Vantorel-1.4.0.dmg"_s))});
-        m_server->setResponse(u"/Vantorel-1.4.0.dmg"_s, TestResponse{"", 300'000, 200, TestResponse::Ending::complete});
+        m_server->setResponse(u"/quarter.json"_s,
+                              {versionDocument(m_quarterServer->url(u"/Vantorel-1.4.0.dmg"_s))});
+        m_server->setResponse(u"/Vantorel-1.4.0.dmg"_s,
+                              TestResponse{"", 300'000, 200, TestResponse::Ending::complete});
     }
     void init() { resetTestSettings(); }
     void cleanup() { Appearance::apply(AppAppearance::light); }
@@ -206,12 +213,15 @@ private Q_SLOTS:
         delegate->setAppearance(appearance);
         delegate->updateChecker().setAutoCheckOnLaunch(true);
         delegate->controller().setUsername(u"admin"_s);
-        delegate->controller().setFmsadminPath(u"/opt/FileMaker/FileMaker Server/Database Server/bin/fmsadmin"_s);
-        delegate->controller().setDisconnectMessage(u"The server restarts in five minutes. Please save your work."_s);
+        delegate->controller().setFmsadminPath(
+            u"/opt/FileMaker/FileMaker Server/Database Server/bin/fmsadmin"_s);
+        delegate->controller().setDisconnectMessage(
+            u"The server restarts in five minutes. Please save your work."_s);
         delegate->controller().setForceDisconnect(true);
         delegate->controller().setPassword(u"correct horse"_s);
         auto under = window();
-        auto* sheet = new SettingsView(delegate->controller(), delegate->updateChecker(), delegate->shell(), under.get());
+        auto* sheet = new SettingsView(delegate->controller(), delegate->updateChecker(), delegate->shell(),
+                                       under.get());
         sheet->open();
         shoot(sheet, u"settings-general"_s);
         sheet->tabs()->setCurrentIndex(1);
@@ -249,7 +259,8 @@ private Q_SLOTS:
         UiStandIns standIns;
         standIns.tools().setReply(
             u"LIST_FILES_-s"_s,
-            u"ID  File                          Clients  Size       Status  Enabled Extended Privileges  Is Encrypted\n"
+            u"ID  File                          Clients  Size       Status  Enabled Extended Privileges  Is "
+            u"Encrypted\n"
             "1   Sample.fmp12                  3        4194304    Normal  fmapp fmwebdirect            No\n"
             "2   Invoices.fmp12                0        1048576    Closed                               No\n"
             "3   Sales Report 2024.fmp12       12       98566144   Paused  fmapp fmxdbc fmrest          Yes\n"
@@ -287,7 +298,8 @@ private Q_SLOTS:
         apply();
         UiStandIns standIns;
         QTemporaryDir psDir;
-        TestSupport::writeScript(psDir.path(), u"ps"_s, u"printf 'COMMAND\\nfmsased\\nhttpd\\nfmwipd\\n'\n"_s);
+        TestSupport::writeScript(psDir.path(), u"ps"_s,
+                                 u"printf 'COMMAND\\nfmsased\\nhttpd\\nfmwipd\\n'\n"_s);
         PlatformTools tools = standIns.platform();
         tools.ps = QDir(psDir.path()).filePath(u"ps"_s);
         AppDelegate delegate(tools, unreachableUpdates());
@@ -313,7 +325,8 @@ private Q_SLOTS:
         apply();
         auto under = window();
 
-        auto available = checker(m_server->url(u"/version.json"_s), m_downloads.filePath(u"Vantorel-1.4.0.dmg"_s));
+        auto available =
+            checker(m_server->url(u"/version.json"_s), m_downloads.filePath(u"Vantorel-1.4.0.dmg"_s));
         auto* sheet = new UpdateCheckView(*available, under.get());
         sheet->open();
         available->checkForUpdates();

@@ -165,9 +165,8 @@ private:
 
     QVariant itemProperty(const QString& name) const
     {
-        const QDBusMessage reply =
-            callItem(u"/StatusNotifierItem"_s, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
-                     {u"org.kde.StatusNotifierItem"_s, name});
+        const QDBusMessage reply = callItem(u"/StatusNotifierItem"_s, u"org.freedesktop.DBus.Properties"_s,
+                                            u"Get"_s, {u"org.kde.StatusNotifierItem"_s, name});
         if (reply.type() != QDBusMessage::ReplyMessage)
             return {};
         return reply.arguments().value(0).value<QDBusVariant>().variant();
@@ -191,7 +190,8 @@ private:
             QImage image(width, height, QImage::Format_ARGB32);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    const auto* p = reinterpret_cast<const uchar*>(data.constData()) + (qsizetype(y) * width + x) * 4;
+                    const auto* p =
+                        reinterpret_cast<const uchar*>(data.constData()) + (qsizetype(y) * width + x) * 4;
                     image.setPixel(x, y, qRgba(p[1], p[2], p[3], p[0]));
                 }
             }
@@ -228,8 +228,8 @@ private:
     QList<MenuEntry> menu() const
     {
         const QString menuPath = itemProperty(u"Menu"_s).value<QDBusObjectPath>().path();
-        const QDBusMessage reply = callItem(menuPath, u"com.canonical.dbusmenu"_s, u"GetLayout"_s,
-                                            {0, -1, QStringList()});
+        const QDBusMessage reply =
+            callItem(menuPath, u"com.canonical.dbusmenu"_s, u"GetLayout"_s, {0, -1, QStringList()});
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
             return {};
         return menuEntries(reply.arguments().at(1).value<QDBusArgument>());
@@ -291,7 +291,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(
             m_watcher,
             [this, &registered] {
-                QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"watcher"_s);
+                QDBusConnection bus =
+                    QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"watcher"_s);
                 registered = bus.registerObject(u"/StatusNotifierWatcher"_s, m_watcher,
                                                 QDBusConnection::ExportAllSlots |
                                                     QDBusConnection::ExportAllProperties |
@@ -311,10 +312,9 @@ private Q_SLOTS:
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
 
         m_standIns = std::make_unique<UiStandIns>();
-        m_standIns->tools().setReply(u"LIST_CLIENTS"_s,
-                                     u"Client ID User Name Computer Name Ext Privilege\n"
-                                     "1         anna      host-a        fmapp\n"
-                                     "2         ben       host-b        fmapp\n"_s);
+        m_standIns->tools().setReply(u"LIST_CLIENTS"_s, u"Client ID User Name Computer Name Ext Privilege\n"
+                                                        "1         anna      host-a        fmapp\n"
+                                                        "2         ben       host-b        fmapp\n"_s);
         m_standIns->tools().setReply(u"LIST_FILES"_s, u"a.fmp12\nb.fmp12\nc.fmp12\n"_s);
         m_standIns->tools().setReply(u"default"_s, QString());
         m_standIns->setProcesses(ServerStatus::running);
@@ -368,7 +368,8 @@ private Q_SLOTS:
 
         const QColor expected = namedColor(statusColor(status), QApplication::palette());
         QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), expected.rgb(), settle());
-        const QString tip = statusLabel(status) + u" on "_s + ServerName::cached(controller().tools()) + figures;
+        const QString tip =
+            statusLabel(status) + u" on "_s + ServerName::cached(controller().tools()) + figures;
         QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), tip, settle());
         controller().setFmsadminPath(fmsadmin);
     }
@@ -382,8 +383,8 @@ private Q_SLOTS:
         QVERIFY(dark.rgb() != light.rgb());
         QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), dark.rgb(), settle());
         Appearance::apply(AppAppearance::light);
-        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), namedColor(NamedColor::green, QApplication::palette()).rgb(),
-                                  settle());
+        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(),
+                                  namedColor(NamedColor::green, QApplication::palette()).rgb(), settle());
     }
 
     void menuFollowsTheEnablingRules_data()
@@ -410,9 +411,10 @@ private Q_SLOTS:
         const QList<MenuEntry> entries = menu();
         for (const MenuEntry& e : entries)
             labels << (e.separator ? u"-"_s : e.label);
-        QCOMPARE(labels, (QList<QString>{u"Show Vantorel"_s, u"-"_s, statusLine, u"-"_s, u"Start Database Server"_s,
-                                         u"Stop Database Server"_s, u"Restart Database Server"_s, u"-"_s,
-                                         u"Refresh"_s, u"-"_s, u"Quit Vantorel"_s}));
+        QCOMPARE(labels,
+                 (QList<QString>{u"Show Vantorel"_s, u"-"_s, statusLine, u"-"_s, u"Start Database Server"_s,
+                                 u"Stop Database Server"_s, u"Restart Database Server"_s, u"-"_s,
+                                 u"Refresh"_s, u"-"_s, u"Quit Vantorel"_s}));
         QVERIFY(!entry(statusLine).enabled);
         QCOMPARE(entry(u"Start Database Server"_s).enabled, start);
         QCOMPARE(entry(u"Stop Database Server"_s).enabled, stop);

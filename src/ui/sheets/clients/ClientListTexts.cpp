@@ -15,7 +15,8 @@ QString ClientListTexts::disconnectHelp(const QStringList& columns, const QStrin
     return u"Disconnect "_s + userName(columns, row);
 }
 
-QString ClientListTexts::disconnectAlertTitle(const QStringList& columns, const std::optional<QStringList>& row)
+QString ClientListTexts::disconnectAlertTitle(const QStringList& columns,
+                                              const std::optional<QStringList>& row)
 {
     if (!row)
         return u"Disconnect Client?"_s;

@@ -83,7 +83,8 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
         const QSignalBlocker blocker(m_autoRefresh);
         m_autoRefresh->setChecked(m_controller.autoRefreshClients());
     });
-    connect(&m_controller, &ServerController::isSendingMessageChanged, this, &ClientListView::enableSendMessage);
+    connect(&m_controller, &ServerController::isSendingMessageChanged, this,
+            &ClientListView::enableSendMessage);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ClientListView::enableSendMessage);
     showClients();
@@ -206,7 +207,8 @@ void ClientListView::fitColumns()
 void ClientListView::showClients()
 {
     m_model->setTable(m_controller.clientColumns(), m_controller.clients());
-    m_content->setCurrentWidget(m_controller.clients().isEmpty() ? static_cast<QWidget*>(m_emptyLabel) : m_table);
+    m_content->setCurrentWidget(m_controller.clients().isEmpty() ? static_cast<QWidget*>(m_emptyLabel)
+                                                                 : m_table);
     placeProgressIndicators();
 }
 
@@ -276,7 +278,8 @@ void ClientListView::askForMessage()
     const QString id = row.value(0);
     if (id.isEmpty())
         return;
-    m_sendDialog = new SendMessageDialog(this, u"Send Message to "_s + ClientListTexts::userName(m_model->columns(), row),
-                                         m_controller.disconnectMessage());
+    m_sendDialog = new SendMessageDialog(
+        this, u"Send Message to "_s + ClientListTexts::userName(m_model->columns(), row),
+        m_controller.disconnectMessage());
     m_sendDialog->ask([this, id](const QString& message) { m_controller.sendMessage(id, message); }, nullptr);
 }

@@ -2,11 +2,11 @@
 
 #include "ConfirmationAlert.h"
 #include "SendMessageDialog.h"
+
 #include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
-
 #include <optional>
 
 class ClientTableDelegate;

@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 

@@ -34,17 +34,20 @@ QRect ClientTableDelegate::actionSymbolRect(const QRect& cell) const
     return symbol;
 }
 
-void ClientTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ClientTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
 {
     painter->save();
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette& palette = option.palette;
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-    painter->fillRect(option.rect, selected ? palette.color(group, QPalette::Highlight) : palette.color(QPalette::Base));
+    painter->fillRect(option.rect,
+                      selected ? palette.color(group, QPalette::Highlight) : palette.color(QPalette::Base));
 
     if (isActionCell(index)) {
-        const auto state = index.data(ClientTableModel::ActionStateRole).value<ClientTableModel::ActionState>();
+        const auto state =
+            index.data(ClientTableModel::ActionStateRole).value<ClientTableModel::ActionState>();
         if (state != ClientTableModel::ActionState::disconnecting) {
             QColor color = namedColor(NamedColor::red, palette);
             if (state == ClientTableModel::ActionState::disabled) {
@@ -57,7 +60,8 @@ void ClientTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         }
     } else {
         painter->setFont(option.font);
-        painter->setPen(selected ? palette.color(group, QPalette::HighlightedText) : palette.color(QPalette::Text));
+        painter->setPen(selected ? palette.color(group, QPalette::HighlightedText)
+                                 : palette.color(QPalette::Text));
         const QRect textRect = option.rect.adjusted(cellInset, 0, -cellInset, 0);
         const QString text =
             option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width());
@@ -80,12 +84,13 @@ QSize ClientTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 2 * cellInset, height};
 }
 
-bool ClientTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index)
+bool ClientTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                      const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (event->type() == QEvent::MouseButtonRelease && isActionCell(index)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto state = index.data(ClientTableModel::ActionStateRole).value<ClientTableModel::ActionState>();
+        const auto state =
+            index.data(ClientTableModel::ActionStateRole).value<ClientTableModel::ActionState>();
         if (mouse->button() == Qt::LeftButton && state == ClientTableModel::ActionState::available &&
             actionSymbolRect(option.rect).adjusted(-3, -3, 3, 3).contains(mouse->position().toPoint())) {
             Q_EMIT disconnectClicked(index.row());

@@ -41,10 +41,12 @@ void ClientTableHeader::paintSection(QPainter* painter, const QRect& rect, int l
 
     const QColor secondary = secondaryColor(palette());
     QRect content = rect.adjusted(cellInset, 0, -cellInset, 0);
-    const QString symbol = model()->headerData(logicalIndex, Qt::Horizontal, ClientTableModel::SortSymbolRole).toString();
+    const QString symbol =
+        model()->headerData(logicalIndex, Qt::Horizontal, ClientTableModel::SortSymbolRole).toString();
     const int chevronRoom = symbol.isEmpty() ? 0 : chevronSize + chevronGap;
-    const QString title = fontMetrics().elidedText(
-        model()->headerData(logicalIndex, Qt::Horizontal).toString(), Qt::ElideRight, content.width() - chevronRoom);
+    const QString title =
+        fontMetrics().elidedText(model()->headerData(logicalIndex, Qt::Horizontal).toString(), Qt::ElideRight,
+                                 content.width() - chevronRoom);
     painter->setFont(font());
     painter->setPen(secondary);
     painter->drawText(content, int(Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine), title);

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSet>
 #include <QTextDocument>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -37,8 +36,7 @@ QString plainToolTip(const QString& text)
     return u"<p style='white-space:pre'>"_s + text.toHtmlEscaped() + u"</p>"_s;
 }
 
-template <typename T>
-QList<T> permuted(const QList<T>& items, const std::vector<int>& order)
+template <typename T> QList<T> permuted(const QList<T>& items, const std::vector<int>& order)
 {
     QList<T> result;
     result.reserve(items.size());
@@ -233,7 +231,9 @@ void ClientTableModel::reorderLike(const QHash<QString, int>& target)
     std::vector<int> order(size_t(m_shownKeys.size()));
     for (int i = 0; i < m_shownKeys.size(); ++i)
         order[size_t(i)] = i;
-    const auto byTarget = [&](int a, int b) { return target.value(m_shownKeys.at(a)) < target.value(m_shownKeys.at(b)); };
+    const auto byTarget = [&](int a, int b) {
+        return target.value(m_shownKeys.at(a)) < target.value(m_shownKeys.at(b));
+    };
     if (std::is_sorted(order.begin(), order.end(), byTarget))
         return;
 
@@ -302,7 +302,8 @@ ClientTableModel::ActionState ClientTableModel::actionState(int row) const
 {
     if (!m_disconnectingID)
         return ActionState::available;
-    return m_shown.at(row).value(0) == *m_disconnectingID ? ActionState::disconnecting : ActionState::disabled;
+    return m_shown.at(row).value(0) == *m_disconnectingID ? ActionState::disconnecting
+                                                          : ActionState::disabled;
 }
 
 int ClientTableModel::rowCount(const QModelIndex& parent) const

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
-
 #include <optional>
 
 // The client table: one column per title of the listing and, last, the disconnect column. The rows

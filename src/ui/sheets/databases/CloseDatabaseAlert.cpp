@@ -32,7 +32,8 @@ CloseDatabaseAlert::CloseDatabaseAlert(QWidget* parent, const QString& title, co
     auto* row = new QHBoxLayout(this);
     row->setSpacing(16);
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize, iconSize));
+    icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
     row->addWidget(icon);
 
@@ -87,7 +88,8 @@ QString CloseDatabaseAlert::title() const
     return m_title;
 }
 
-void CloseDatabaseAlert::ask(std::function<void(const QString&, int)> onConfirm, std::function<void()> onClose)
+void CloseDatabaseAlert::ask(std::function<void(const QString&, int)> onConfirm,
+                             std::function<void()> onClose)
 {
     connect(this, &QDialog::finished, this,
             [this, onConfirm = std::move(onConfirm), onClose = std::move(onClose)](int result) {

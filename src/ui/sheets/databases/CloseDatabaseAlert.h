@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
 
 class QPlainTextEdit;
@@ -26,7 +25,8 @@ public:
     QPushButton* destructiveButton() const { return m_close; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    void ask(std::function<void(const QString& message, int delaySeconds)> onConfirm, std::function<void()> onClose);
+    void ask(std::function<void(const QString& message, int delaySeconds)> onConfirm,
+             std::function<void()> onClose);
 
 private:
     QString m_title;

@@ -87,8 +87,10 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
 
     connect(&m_controller, &ServerController::databaseColumnsChanged, this, &DatabaseListView::showDatabases);
     connect(&m_controller, &ServerController::databasesChanged, this, &DatabaseListView::showDatabases);
-    connect(&m_controller, &ServerController::databaseListFailureChanged, this, &DatabaseListView::showDatabases);
-    connect(&m_controller, &ServerController::busyDatabaseIDChanged, this, &DatabaseListView::placeRowCommands);
+    connect(&m_controller, &ServerController::databaseListFailureChanged, this,
+            &DatabaseListView::showDatabases);
+    connect(&m_controller, &ServerController::busyDatabaseIDChanged, this,
+            &DatabaseListView::placeRowCommands);
     connect(&m_controller, &ServerController::isSendingMessageChanged, this,
             [this] { m_sendMessage->setEnabled(!m_controller.isSendingMessage()); });
     showDatabases();
@@ -180,7 +182,8 @@ void DatabaseListView::showDatabases()
 {
     const std::optional<QString> failure = m_controller.databaseListFailure();
     const QStringList columns = m_controller.databaseColumns();
-    m_model->setTable(failure ? QStringList() : columns, failure ? QList<QStringList>() : m_controller.databases());
+    m_model->setTable(failure ? QStringList() : columns,
+                      failure ? QList<QStringList>() : m_controller.databases());
     if (failure)
         m_placeholder->setText(*failure);
     else
@@ -206,7 +209,8 @@ void DatabaseListView::fitColumns()
     const QSize room = m_table->maximumViewportSize();
     const bool scrolls = m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() >
                          room.height() - header->sizeHint().height();
-    const int scrollBar = scrolls ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) : 0;
+    const int scrollBar =
+        scrolls ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table) : 0;
     const int available = room.width() - scrollBar - commandsColumnWidth;
     if (commands == 0 || available <= 0)
         return;
@@ -267,15 +271,15 @@ void DatabaseListView::placeRowCommands()
         QWidget* current = m_table->indexWidget(cell);
         if (current && current->property(signatureProperty).toString() == signature)
             continue;
-        QWidget* commands = makeRowCommands(database, DatabaseTable::fileName(columns, rows.at(row)), int(state),
-                                            isBusy, enabled);
+        QWidget* commands = makeRowCommands(database, DatabaseTable::fileName(columns, rows.at(row)),
+                                            int(state), isBusy, enabled);
         commands->setProperty(signatureProperty, signature);
         m_table->setIndexWidget(cell, commands);
     }
 }
 
-QWidget* DatabaseListView::makeRowCommands(const QString& database, const QString& fileName, int state, bool busy,
-                                           bool enabled)
+QWidget* DatabaseListView::makeRowCommands(const QString& database, const QString& fileName, int state,
+                                           bool busy, bool enabled)
 {
     auto* holder = new QWidget;
     holder->setObjectName(u"rowCommands"_s);
@@ -326,7 +330,8 @@ QList<QPushButton*> DatabaseListView::rowButtons(const QString& database) const
         if (DatabaseTable::reference(m_model->columns(), rows.at(row)) != database)
             continue;
         QWidget* commands = m_table->indexWidget(m_model->index(row, m_model->actionColumn()));
-        return commands ? commands->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly) : QList<QPushButton*>();
+        return commands ? commands->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)
+                        : QList<QPushButton*>();
     }
     return {};
 }
@@ -355,6 +360,8 @@ void DatabaseListView::askForMessage()
 {
     if (m_sendDialog)
         return;
-    m_sendDialog = new SendMessageDialog(this, u"Send Message to All Clients"_s, m_controller.disconnectMessage());
-    m_sendDialog->ask([this](const QString& message) { m_controller.sendMessage(std::nullopt, message); }, nullptr);
+    m_sendDialog =
+        new SendMessageDialog(this, u"Send Message to All Clients"_s, m_controller.disconnectMessage());
+    m_sendDialog->ask([this](const QString& message) { m_controller.sendMessage(std::nullopt, message); },
+                      nullptr);
 }

@@ -12,7 +12,8 @@ QVariant DatabaseTableModel::data(const QModelIndex& index, int role) const
     // The buttons are widgets of their own; the cell under them is drawn as an empty one.
     switch (role) {
     case Qt::AccessibleTextRole:
-        return QString(u"Commands for "_s + DatabaseTable::fileName(columns(), sortedClients().at(index.row())));
+        return QString(u"Commands for "_s +
+                       DatabaseTable::fileName(columns(), sortedClients().at(index.row())));
     case Qt::TextAlignmentRole:
         return ClientTableModel::data(index, role);
     default:

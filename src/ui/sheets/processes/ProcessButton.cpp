@@ -34,5 +34,6 @@ void ProcessButton::render()
 {
     QColor faint = secondaryColor(palette());
     faint.setAlphaF(faint.alphaF() * 0.5f);
-    setIcon(SymbolIcon::icon(m_symbol, namedColor(m_color, palette()), faint, symbolSize, devicePixelRatioF()));
+    setIcon(
+        SymbolIcon::icon(m_symbol, namedColor(m_color, palette()), faint, symbolSize, devicePixelRatioF()));
 }

@@ -159,8 +159,8 @@ void ProcessListView::render()
     m_message->setPalette(palette);
     // The height follows the content: the message may take a second line.
     QLayout* column = layout();
-    const int height =
-        column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth) : column->totalSizeHint().height();
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(sheetWidth)
+                                                   : column->totalSizeHint().height();
     setFixedHeight(qMax(height, column->totalMinimumSize().height()));
 }
 

@@ -1,8 +1,8 @@
 #include "ProcessRow.h"
 
 #include "BusySpinner.h"
-#include "StatusDot.h"
 #include "ProcessButton.h"
+#include "StatusDot.h"
 #include "TextStyles.h"
 
 #include <QCheckBox>

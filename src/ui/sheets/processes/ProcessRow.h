@@ -34,7 +34,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    ProcessButton* addButton(const QString& objectName, const QString& symbol, NamedColor color, const QString& help);
+    ProcessButton* addButton(const QString& objectName, const QString& symbol, NamedColor color,
+                             const QString& help);
     void keepCheckBoxVisible();
 
     ServerProcess m_process;

@@ -25,7 +25,8 @@ QString processStatusText(const ServerProcess& process, std::optional<bool> runn
     return *running ? u"Running"_s : u"Stopped"_s;
 }
 
-bool processActionsEnabled(bool canControl, bool anyBusy, const ServerProcess& process, std::optional<bool> running)
+bool processActionsEnabled(bool canControl, bool anyBusy, const ServerProcess& process,
+                           std::optional<bool> running)
 {
     const bool waitingForListing = !running && !process.processNames.isEmpty();
     return canControl && !anyBusy && !waitingForListing;

@@ -5,7 +5,6 @@
 
 #include <QMap>
 #include <QString>
-
 #include <optional>
 
 // What the process list shows for each managed process, and when its controls may be used.
@@ -14,15 +13,15 @@
 struct ProcessListContext {
     bool fmsadminExecutable = false; // fmsadminPath names an executable file right now
     ServerStatus status = ServerStatus::unknown;
-    std::optional<QString> busyProcessID;  // a process command or auto-restart change in flight
+    std::optional<QString> busyProcessID;    // a process command or auto-restart change in flight
     QMap<QString, bool> autoRestartSettings; // the options read so far
 };
 
 // One row, as the view draws it.
 struct ProcessRowState {
-    bool running = false;       // the green dot
-    QString statusText;         // "Running", "Stopped", "Unknown" or "Status unavailable"
-    bool busy = false;          // a progress indicator in place of the buttons
+    bool running = false; // the green dot
+    QString statusText;   // "Running", "Stopped", "Unknown" or "Status unavailable"
+    bool busy = false;    // a progress indicator in place of the buttons
     bool startEnabled = false;
     bool stopEnabled = false;
     bool restartEnabled = false;
@@ -42,7 +41,8 @@ QString processStatusText(const ServerProcess& process, std::optional<bool> runn
 
 // The buttons may be used: the list can be controlled, nothing is in flight, and the state is known
 // or cannot be known at all (a listable process waits for its first listing).
-bool processActionsEnabled(bool canControl, bool anyBusy, const ServerProcess& process, std::optional<bool> running);
+bool processActionsEnabled(bool canControl, bool anyBusy, const ServerProcess& process,
+                           std::optional<bool> running);
 
 // The whole row for `process`, whose running state is `running` (isRunning()).
 ProcessRowState processRowState(const ServerProcess& process, std::optional<bool> running,
@@ -50,7 +50,7 @@ ProcessRowState processRowState(const ServerProcess& process, std::optional<bool
 
 // The question before a Stop or Restart.
 struct ProcessConfirmation {
-    QString title;  // "Stop Admin Server?"
+    QString title; // "Stop Admin Server?"
     QString message;
     QString button; // "Stop" or "Restart"
 };

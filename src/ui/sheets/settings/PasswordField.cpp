@@ -67,7 +67,8 @@ void PasswordField::renderToggle()
 {
     const bool visible = isPasswordVisible();
     const QColor color = secondaryColor(palette());
-    m_toggle->setIcon(SymbolIcon::icon(visible ? u"eye.slash"_s : u"eye"_s, color, color, eyeSize, devicePixelRatioF()));
+    m_toggle->setIcon(
+        SymbolIcon::icon(visible ? u"eye.slash"_s : u"eye"_s, color, color, eyeSize, devicePixelRatioF()));
     m_toggle->setText(visible ? u"Hide password"_s : u"Show password"_s);
     m_toggle->setToolTip(m_toggle->text());
 }

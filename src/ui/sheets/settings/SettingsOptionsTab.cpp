@@ -17,10 +17,12 @@ constexpr int editorHeight = 80;
 constexpr qreal editorCornerRadius = 6;
 } // namespace
 
-SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPreferences& trayPreferences, QWidget* parent)
+SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPreferences& trayPreferences,
+                                       QWidget* parent)
     : QWidget(parent)
     , m_controller(controller)
-    , m_forceDisconnect(new QCheckBox(u"Force disconnect clients immediately when stopping or restarting"_s, this))
+    , m_forceDisconnect(
+          new QCheckBox(u"Force disconnect clients immediately when stopping or restarting"_s, this))
     , m_message(new QPlainTextEdit(this))
     , m_trayPreferences(trayPreferences)
     , m_keepRunningInTray(new QCheckBox(u"Keep running in the system tray when the window is closed"_s, this))
@@ -63,8 +65,10 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPrefere
             [this](bool on) { m_controller.setForceDisconnect(on); });
     connect(m_message, &QPlainTextEdit::textChanged, this,
             [this] { m_controller.setDisconnectMessage(m_message->toPlainText()); });
-    connect(&m_controller, &ServerController::forceDisconnectChanged, this, &SettingsOptionsTab::showSettings);
-    connect(&m_controller, &ServerController::disconnectMessageChanged, this, &SettingsOptionsTab::showSettings);
+    connect(&m_controller, &ServerController::forceDisconnectChanged, this,
+            &SettingsOptionsTab::showSettings);
+    connect(&m_controller, &ServerController::disconnectMessageChanged, this,
+            &SettingsOptionsTab::showSettings);
     // toggled, not clicked: assistive tools change a checkbox without a click.
     connect(m_keepRunningInTray, &QCheckBox::toggled, this, [this](bool on) {
         if (on != m_trayPreferences.keepRunningInTray())
@@ -74,8 +78,10 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPrefere
         if (on != m_trayPreferences.notifyStatusChanges())
             m_trayPreferences.setNotifyStatusChanges(on);
     });
-    connect(&m_trayPreferences, &TrayPreferences::keepRunningInTrayChanged, this, &SettingsOptionsTab::showSettings);
-    connect(&m_trayPreferences, &TrayPreferences::notifyStatusChangesChanged, this, &SettingsOptionsTab::showSettings);
+    connect(&m_trayPreferences, &TrayPreferences::keepRunningInTrayChanged, this,
+            &SettingsOptionsTab::showSettings);
+    connect(&m_trayPreferences, &TrayPreferences::notifyStatusChangesChanged, this,
+            &SettingsOptionsTab::showSettings);
 }
 
 void SettingsOptionsTab::showSettings()

@@ -13,7 +13,8 @@ class TrayPreferences;
 class SettingsOptionsTab : public QWidget {
     Q_OBJECT
 public:
-    SettingsOptionsTab(ServerController& controller, TrayPreferences& trayPreferences, QWidget* parent = nullptr);
+    SettingsOptionsTab(ServerController& controller, TrayPreferences& trayPreferences,
+                       QWidget* parent = nullptr);
 
 private:
     void showSettings();

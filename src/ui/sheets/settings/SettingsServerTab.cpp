@@ -92,17 +92,21 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
 
     showSettings();
     showStoreNotice();
-    connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setFmsadminPath(text); });
+    connect(m_path, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_controller.setFmsadminPath(text); });
     connect(m_useDefault, &QPushButton::clicked, this, [this] {
         const QString path = m_controller.tools().defaultFmsadminPath();
         m_defaultPath->setText(u"Default: "_s + path);
         m_controller.setFmsadminPath(path);
     });
-    connect(m_username, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setUsername(text); });
-    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) { m_controller.setPassword(text); });
+    connect(m_username, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_controller.setUsername(text); });
+    connect(m_password, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_controller.setPassword(text); });
     // Typing pauses are waited for; leaving the field is as good as a pause.
     connect(m_password, &QLineEdit::editingFinished, &m_controller, &ServerController::savePasswordNow);
-    connect(&m_controller, &ServerController::passwordStoreFailedChanged, this, &SettingsServerTab::showStoreNotice);
+    connect(&m_controller, &ServerController::passwordStoreFailedChanged, this,
+            &SettingsServerTab::showStoreNotice);
     connect(&m_controller, &ServerController::fmsadminPathChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::usernameChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::passwordChanged, this, &SettingsServerTab::showSettings);
@@ -122,7 +126,8 @@ void SettingsServerTab::showStoreNotice()
     // that really holds the password, and says so when that store cannot keep it.
     const QString store = KeychainHelper::storeName();
     if (m_controller.passwordStoreFailed())
-        m_storeNotice->setText(u"The "_s + store + u" is not available, so the password is kept only until the program quits."_s);
+        m_storeNotice->setText(u"The "_s + store +
+                               u" is not available, so the password is kept only until the program quits."_s);
     else
         m_storeNotice->setText(u"Stored securely in the "_s + store + u'.');
 }

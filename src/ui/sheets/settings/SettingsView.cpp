@@ -19,7 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +34,8 @@ constexpr int tabPadding = 14;
 constexpr int tabSymbolSize = 16;
 } // namespace
 
-SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateChecker, ApplicationShell& shell,
-                           QWidget* parent)
+SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateChecker,
+                           ApplicationShell& shell, QWidget* parent)
     : QDialog(parent)
     , m_controller(controller)
     , m_tabs(new QTabWidget(this))
@@ -71,7 +70,8 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     footer->setContentsMargins(padding, padding, padding, padding);
     // Said once for the whole sheet: every tab's settings live in the same file.
     m_settingsNotice->setObjectName(u"settingsNotice"_s);
-    m_settingsNotice->setText(u"These settings cannot be saved, so changes last only until the program quits."_s);
+    m_settingsNotice->setText(
+        u"These settings cannot be saved, so changes last only until the program quits."_s);
     m_settingsNotice->setFont(TextStyles::caption());
     m_settingsNotice->setForegroundRole(QPalette::PlaceholderText);
     m_settingsNotice->setTextFormat(Qt::PlainText);
@@ -86,7 +86,8 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     column->addLayout(footer);
     SheetStyles::makeDefaultButton(this, done);
     showSettingsNotice();
-    connect(&controller, &ServerController::settingsWriteFailedChanged, this, &SettingsView::showSettingsNotice);
+    connect(&controller, &ServerController::settingsWriteFailedChanged, this,
+            &SettingsView::showSettingsNotice);
     // Whatever is still waiting for a typing pause is stored as the sheet goes.
     connect(this, &QDialog::finished, &controller, &ServerController::savePasswordNow);
 
@@ -141,5 +142,6 @@ void SettingsView::renderTabSymbols()
     const QColor tint = secondaryColor(palette());
     const QStringList symbols{u"gearshape"_s, u"server.rack"_s, u"slider.horizontal.3"_s};
     for (int i = 0; i < symbols.size(); ++i)
-        m_tabs->setTabIcon(i, SymbolIcon::icon(symbols.at(i), tint, tint, tabSymbolSize, devicePixelRatioF()));
+        m_tabs->setTabIcon(i,
+                           SymbolIcon::icon(symbols.at(i), tint, tint, tabSymbolSize, devicePixelRatioF()));
 }

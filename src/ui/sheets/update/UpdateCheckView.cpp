@@ -99,7 +99,9 @@ QString buttonName(UpdateSheetAction action, const QString& title)
 {
     switch (action) {
     case UpdateSheetAction::close:
-        return title == u"Later"_s ? u"laterButton"_s : title == u"Done"_s ? u"doneButton"_s : u"closeButton"_s;
+        return title == u"Later"_s  ? u"laterButton"_s
+               : title == u"Done"_s ? u"doneButton"_s
+                                    : u"closeButton"_s;
     case UpdateSheetAction::downloadAndInstall:
         return u"downloadButton"_s;
     case UpdateSheetAction::tryAgain:
@@ -146,7 +148,8 @@ QPushButton* UpdateCheckView::button(UpdateSheetAction action) const
 void UpdateCheckView::render()
 {
     const UpdateCheckState state = m_checker.state();
-    if (m_shownKind == UpdateCheckState::Kind::downloading && state.kind() == UpdateCheckState::Kind::downloading) {
+    if (m_shownKind == UpdateCheckState::Kind::downloading &&
+        state.kind() == UpdateCheckState::Kind::downloading) {
         // Only the progress moves; the rest stays as it is.
         m_progressBar->setValue(int(std::clamp(state.progress(), 0.0, 1.0) * progressSteps));
         m_percent->setText(downloadPercentText(state.progress()));
@@ -193,7 +196,8 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
     }
     case Kind::upToDate:
         return symbolPanel(
-            u"checkmark.circle.fill"_s, [](const QPalette& palette) { return namedColor(NamedColor::green, palette); },
+            u"checkmark.circle.fill"_s,
+            [](const QPalette& palette) { return namedColor(NamedColor::green, palette); },
             u"You're Up to Date"_s, upToDateText(state.current()), this);
     case Kind::available: {
         const VersionInfo info = state.info();

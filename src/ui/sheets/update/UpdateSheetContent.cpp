@@ -1,7 +1,6 @@
 #include "UpdateSheetContent.h"
 
 #include <QUrl>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;

@@ -72,8 +72,8 @@ struct Sheet {
         controller.setUsername(u"admin"_s);
         // The store's answer, as a moment after start: until then the listing waits for the password.
         controller.loadPassword();
-        (void)QTest::qWaitFor([this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); },
-                              settle());
+        (void)QTest::qWaitFor(
+            [this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); }, settle());
         window.resize(460, 600);
         window.show();
         view = new ClientListView(controller, &window);
@@ -162,10 +162,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("client IDs by value") << QStringList{u"2"_s, u"10"_s, u"1"_s} << true
-                                             << QStringList{u"1"_s, u"2"_s, u"10"_s};
-        QTest::newRow("client IDs descending") << QStringList{u"2"_s, u"10"_s, u"1"_s} << false
-                                               << QStringList{u"10"_s, u"2"_s, u"1"_s};
+        QTest::newRow("client IDs by value")
+            << QStringList{u"2"_s, u"10"_s, u"1"_s} << true << QStringList{u"1"_s, u"2"_s, u"10"_s};
+        QTest::newRow("client IDs descending")
+            << QStringList{u"2"_s, u"10"_s, u"1"_s} << false << QStringList{u"10"_s, u"2"_s, u"1"_s};
         QTest::newRow("numbers that text order gets wrong")
             << QStringList{u"1.5"_s, u"1.10"_s, u"x"_s, u"999"_s, u"1e3"_s} << true
             << QStringList{u"1.10"_s, u"1.5"_s, u"999"_s, u"1e3"_s, u"x"_s};
@@ -175,7 +175,8 @@ private Q_SLOTS:
         QTest::newRow("accented names") << QStringList{u"Zoë"_s, u"eve"_s, u"Émile"_s} << true
                                         << QStringList{u"Émile"_s, u"eve"_s, u"Zoë"_s};
         QTest::newRow("case ignored, ties keep the listing's order")
-            << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s} << true << QStringList{u"A"_s, u"a"_s, u"b"_s, u"B"_s};
+            << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s} << true
+            << QStringList{u"A"_s, u"a"_s, u"b"_s, u"B"_s};
         QTest::newRow("empty value is text, not a number")
             << QStringList{u"5"_s, QString(), u"3"_s} << true << QStringList{QString(), u"3"_s, u"5"_s};
     }
@@ -235,10 +236,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("title");
         const QStringList columns{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s};
-        QTest::newRow("user name") << columns << QStringList{u"7"_s, u"Zoë"_s, u"iMac"_s} << u"Disconnect Zoë"_s
-                                   << u"Disconnect Zoë?\n(Client ID 7)"_s;
-        QTest::newRow("empty user name") << columns << QStringList{u"7"_s, QString(), u"iMac"_s}
-                                         << u"Disconnect this client"_s << u"Disconnect this client?\n(Client ID 7)"_s;
+        QTest::newRow("user name") << columns << QStringList{u"7"_s, u"Zoë"_s, u"iMac"_s}
+                                   << u"Disconnect Zoë"_s << u"Disconnect Zoë?\n(Client ID 7)"_s;
+        QTest::newRow("empty user name")
+            << columns << QStringList{u"7"_s, QString(), u"iMac"_s} << u"Disconnect this client"_s
+            << u"Disconnect this client?\n(Client ID 7)"_s;
         QTest::newRow("short row") << columns << QStringList{u"8"_s} << u"Disconnect this client"_s
                                    << u"Disconnect this client?\n(Client ID 8)"_s;
         QTest::newRow("no user name column")
@@ -434,8 +436,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("title");
         QTest::newRow("named") << clientTable << u"Disconnect sam?\n(Client ID 10)"_s;
-        QTest::newRow("no user name column") << u"Client ID   Computer Name\n10          Warehouse-PC\n2           iMac\n"_s
-                                             << u"Disconnect this client?\n(Client ID 10)"_s;
+        QTest::newRow("no user name column")
+            << u"Client ID   Computer Name\n10          Warehouse-PC\n2           iMac\n"_s
+            << u"Disconnect this client?\n(Client ID 10)"_s;
     }
     void disconnectsAfterConfirmation()
     {
@@ -473,7 +476,8 @@ private Q_SLOTS:
         QVERIFY(!sheet.view->confirmationAlert());
 
         QTRY_COMPARE_WITH_TIMEOUT(sheet.controller.disconnectingClientID(), std::nullopt, settle());
-        QTRY_VERIFY(!sheet.table().indexWidget(sheet.model().index(sheet.rowOf(u"10"_s), sheet.model().actionColumn())));
+        QTRY_VERIFY(!sheet.table().indexWidget(
+            sheet.model().index(sheet.rowOf(u"10"_s), sheet.model().actionColumn())));
         const QList<QStringList> calls = sheet.callsOf(u"DISCONNECT"_s);
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.first().mid(0, 3), (QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"10"_s}));
@@ -503,7 +507,8 @@ private Q_SLOTS:
         QVERIFY(!box->isChecked());
         QVERIFY(!sheet.controller.autoRefreshClients());
         const int listings = sheet.listings();
-        sheet.standIns.tools().setReply(u"LIST_CLIENTS"_s, clientTable + u"3           new           Kiosk\n"_s);
+        sheet.standIns.tools().setReply(u"LIST_CLIENTS"_s,
+                                        clientTable + u"3           new           Kiosk\n"_s);
         QVERIFY(sheet.listAgain()); // the status refresh leaves the clients alone now
         QCOMPARE(sheet.model().rowCount(), 3);
 
@@ -524,7 +529,8 @@ private Q_SLOTS:
     {
         QString table = u"Client ID   User Name     Computer Name\n"_s;
         for (int id = 1; id <= 60; ++id)
-            table += QString::number(id).leftJustified(12) + u"user "_s + QString::number(id).leftJustified(9) + u"Mac\n"_s;
+            table += QString::number(id).leftJustified(12) + u"user "_s +
+                     QString::number(id).leftJustified(9) + u"Mac\n"_s;
         Sheet sheet(table);
         QVERIFY(sheet.listAgain());
         sheet.clickHeader(1);

@@ -126,7 +126,8 @@ private Q_SLOTS:
     void showsTheTableWithEachRowsCommands()
     {
         Sheet sheet(fileTable);
-        QAbstractItemModelTester tester(sheet.view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(sheet.view->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTRY_COMPARE_WITH_TIMEOUT(sheet.view->model()->rowCount(), 4, settle());
         QCOMPARE(sheet.view->model()->columns(),
                  (QStringList{u"ID"_s, u"File"_s, u"Clients"_s, u"Size"_s, u"Status"_s,
@@ -144,10 +145,11 @@ private Q_SLOTS:
         QCOMPARE(sheet.view->model()->sortedClients().first().value(0), u"4"_s);
         sheet.view->table()->selectRow(1);
         QCOMPARE(sheet.view->model()->sortedClients().at(1).value(0), u"2"_s);
-        sheet.standIns.tools().setReply(u"LIST_FILES_-s"_s, QString(fileTable).replace(u"Closed"_s, u"Normal"_s));
+        sheet.standIns.tools().setReply(u"LIST_FILES_-s"_s,
+                                        QString(fileTable).replace(u"Closed"_s, u"Normal"_s));
         sheet.controller.refreshDatabases();
-        QTRY_COMPARE_WITH_TIMEOUT(titles(sheet.view->rowButtons(u"2"_s)), (QStringList{u"Close"_s, u"Pause"_s}),
-                                  settle());
+        QTRY_COMPARE_WITH_TIMEOUT(titles(sheet.view->rowButtons(u"2"_s)),
+                                  (QStringList{u"Close"_s, u"Pause"_s}), settle());
         QCOMPARE(sheet.view->table()->selectionModel()->selectedRows().value(0).row(), 1);
         QCOMPARE(sheet.view->model()->sortedClients().at(1).value(0), u"2"_s);
     }
@@ -157,12 +159,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("error") << u"Error: 10502 (Host unreachable)\n"_s << 6 << u"Error: 10502 (Host unreachable)"_s;
+        QTest::newRow("error") << u"Error: 10502 (Host unreachable)\n"_s << 6
+                               << u"Error: 10502 (Host unreachable)"_s;
         QTest::newRow("an older version's plain paths")
             << u"filelinux:/Data/Databases/A.fmp12\nfilelinux:/Data/Databases/B.fmp12\n"_s << 0
             << u"filelinux:/Data/Databases/A.fmp12\nfilelinux:/Data/Databases/B.fmp12"_s;
         QTest::newRow("silent failure") << QString() << 3 << u"(no output)"_s;
-        QTest::newRow("nothing hosted") << u"ID  File  Clients  Size  Status\n"_s << 0 << u"No hosted databases."_s;
+        QTest::newRow("nothing hosted")
+            << u"ID  File  Clients  Size  Status\n"_s << 0 << u"No hosted databases."_s;
     }
     void showsTheToolsWordsWithoutATable()
     {
@@ -185,8 +189,8 @@ private Q_SLOTS:
         QTest::newRow("open") << u"2"_s << u"Open"_s << QStringList{u"OPEN"_s, u"2"_s, u"-y"_s} + credentials;
         QTest::newRow("resume") << u"3"_s << u"Resume"_s
                                 << QStringList{u"RESUME"_s, u"3"_s, u"-y"_s} + credentials;
-        QTest::newRow("pause, confirmed") << u"1"_s << u"Pause"_s
-                                          << QStringList{u"PAUSE"_s, u"1"_s, u"-y"_s} + credentials;
+        QTest::newRow("pause, confirmed")
+            << u"1"_s << u"Pause"_s << QStringList{u"PAUSE"_s, u"1"_s, u"-y"_s} + credentials;
         QTest::newRow("close, confirmed")
             << u"1"_s << u"Close"_s
             << QStringList{u"CLOSE"_s, u"1"_s, u"-y"_s} + credentials +
@@ -262,7 +266,8 @@ private Q_SLOTS:
     void sendsMessages()
     {
         Sheet sheet(fileTable);
-        sheet.standIns.tools().setReply(u"LIST_CLIENTS"_s, u"Client ID  User Name\n7          Zoë\n9          sam\n"_s);
+        sheet.standIns.tools().setReply(u"LIST_CLIENTS"_s,
+                                        u"Client ID  User Name\n7          Zoë\n9          sam\n"_s);
 
         // To every client, from the databases sheet; a blank text cannot be sent.
         sheet.view->sendMessageButton()->click();
@@ -275,8 +280,8 @@ private Q_SLOTS:
         dialog->sendButton()->click();
         QTRY_VERIFY(!dialog);
         QTRY_COMPARE_WITH_TIMEOUT(sheet.callsOf(u"SEND"_s).size(), 1, settle());
-        QCOMPARE(sheet.callsOf(u"SEND"_s).first(),
-                 (QStringList{u"SEND"_s, u"-m"_s, u"-m Coffee\n\"now\""_s, u"-u"_s, u"admin"_s, u"-p"_s, QString()}));
+        QCOMPARE(sheet.callsOf(u"SEND"_s).first(), (QStringList{u"SEND"_s, u"-m"_s, u"-m Coffee\n\"now\""_s,
+                                                                u"-u"_s, u"admin"_s, u"-p"_s, QString()}));
         QTRY_VERIFY(!sheet.controller.isSendingMessage());
         sheet.view->accept();
 

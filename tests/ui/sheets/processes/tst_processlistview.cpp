@@ -51,8 +51,9 @@ struct Sheet {
     Sheet()
     {
         // The listing prints ps-output, or fails while ps-fails exists.
-        TestSupport::writeScript(psDir.path(), u"ps"_s,
-                                 u"d=$(dirname \"$0\")\n[ -e \"$d/ps-fails\" ] && exit 1\necho COMMAND\ncat \"$d/ps-output\"\n"_s);
+        TestSupport::writeScript(
+            psDir.path(), u"ps"_s,
+            u"d=$(dirname \"$0\")\n[ -e \"$d/ps-fails\" ] && exit 1\necho COMMAND\ncat \"$d/ps-output\"\n"_s);
         setListing({});
         PlatformTools tools = standIns.platform();
         tools.ps = QDir(psDir.path()).filePath(u"ps"_s);
@@ -106,8 +107,14 @@ struct Sheet {
         return {button(id, u"startButton"_s)->isEnabled(), button(id, u"stopButton"_s)->isEnabled(),
                 button(id, u"restartButton"_s)->isEnabled()};
     }
-    QString statusText(const QString& id) const { return row(id)->findChild<QLabel*>(u"statusText"_s)->text(); }
-    QCheckBox* autoRestart(const QString& id) const { return row(id)->findChild<QCheckBox*>(u"autoRestartBox"_s); }
+    QString statusText(const QString& id) const
+    {
+        return row(id)->findChild<QLabel*>(u"statusText"_s)->text();
+    }
+    QCheckBox* autoRestart(const QString& id) const
+    {
+        return row(id)->findChild<QCheckBox*>(u"autoRestartBox"_s);
+    }
     QLabel* messageLine() const { return view->findChild<QLabel*>(u"messageLine"_s); }
     QList<QStringList> callsOf(const QString& verb)
     {
@@ -148,23 +155,25 @@ private Q_SLOTS:
         const std::optional<bool> unknown;
         const std::optional<QString> idle;
         QTest::newRow("listable, before the first listing")
-            << u"ADMINSERVER"_s << unknown << ServerStatus::running << true << idle << u"Unknown"_s << allOff << false;
+            << u"ADMINSERVER"_s << unknown << ServerStatus::running << true << idle << u"Unknown"_s << allOff
+            << false;
         QTest::newRow("not listable") << u"FMSE"_s << unknown << ServerStatus::running << true << idle
                                       << u"Status unavailable"_s << allOn << false;
-        QTest::newRow("running") << u"HTTPSERVER"_s << std::optional<bool>(true) << ServerStatus::running << true
-                                 << idle << u"Running"_s << QList<bool>{false, true, true} << false;
+        QTest::newRow("running") << u"HTTPSERVER"_s << std::optional<bool>(true) << ServerStatus::running
+                                 << true << idle << u"Running"_s << QList<bool>{false, true, true} << false;
         QTest::newRow("stopped, Database Server stopped")
             << u"WPE"_s << std::optional<bool>(false) << ServerStatus::stopped << true << idle << u"Stopped"_s
             << QList<bool>{true, false, false} << false;
-        QTest::newRow("another row busy") << u"WPE"_s << std::optional<bool>(false) << ServerStatus::running << true
-                                          << std::optional<QString>(u"FMSE"_s) << u"Stopped"_s << allOff << false;
-        QTest::newRow("this row busy") << u"XDBC"_s << unknown << ServerStatus::running << true
-                                       << std::optional<QString>(u"XDBC"_s) << u"Status unavailable"_s << allOff
-                                       << true;
-        QTest::newRow("service offline") << u"FMSE"_s << unknown << ServerStatus::serviceOffline << true << idle
-                                         << u"Status unavailable"_s << allOff << false;
-        QTest::newRow("status unknown") << u"ODATA"_s << std::optional<bool>(false) << ServerStatus::unknown << true
-                                        << idle << u"Stopped"_s << allOff << false;
+        QTest::newRow("another row busy")
+            << u"WPE"_s << std::optional<bool>(false) << ServerStatus::running << true
+            << std::optional<QString>(u"FMSE"_s) << u"Stopped"_s << allOff << false;
+        QTest::newRow("this row busy")
+            << u"XDBC"_s << unknown << ServerStatus::running << true << std::optional<QString>(u"XDBC"_s)
+            << u"Status unavailable"_s << allOff << true;
+        QTest::newRow("service offline") << u"FMSE"_s << unknown << ServerStatus::serviceOffline << true
+                                         << idle << u"Status unavailable"_s << allOff << false;
+        QTest::newRow("status unknown") << u"ODATA"_s << std::optional<bool>(false) << ServerStatus::unknown
+                                        << true << idle << u"Stopped"_s << allOff << false;
         QTest::newRow("fmsadmin missing") << u"FMDAPI"_s << unknown << ServerStatus::running << false << idle
                                           << u"Status unavailable"_s << allOff << false;
     }
@@ -195,15 +204,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         const std::optional<QString> idle;
         QTest::newRow("not read yet") << u"ADMINSERVER"_s << Settings{} << idle << true << false << false;
-        QTest::newRow("read as on") << u"ADMINSERVER"_s << Settings{{u"ADMINSERVER"_s, true}} << idle
-                                    << true << true << true;
+        QTest::newRow("read as on") << u"ADMINSERVER"_s << Settings{{u"ADMINSERVER"_s, true}} << idle << true
+                                    << true << true;
         QTest::newRow("read as off") << u"FMSE"_s << Settings{{u"FMSE"_s, false}} << idle << true << false
                                      << true;
         QTest::newRow("read, something in flight")
             << u"FMSE"_s << Settings{{u"FMSE"_s, true}} << std::optional<QString>(u"WPE"_s) << true << true
             << false;
-        QTest::newRow("no such option") << u"WPE"_s << Settings{{u"WPE"_s, true}} << idle << false << false
-                                        << false;
+        QTest::newRow("no such option")
+            << u"WPE"_s << Settings{{u"WPE"_s, true}} << idle << false << false << false;
     }
     void decidesTheAutoRestartCheckbox()
     {

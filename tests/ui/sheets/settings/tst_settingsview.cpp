@@ -107,8 +107,7 @@ struct Sheet {
         view->open();
     }
 
-    template <typename T>
-    T* find(const QString& name) const
+    template <typename T> T* find(const QString& name) const
     {
         T* widget = view->findChild<T*>(name);
         if (!widget)
@@ -182,12 +181,12 @@ private Q_SLOTS:
             QCOMPARE(sheet.controller.fmsadminPath(), typed);
             QCOMPARE(stored(u"fmsadminPath"_s).toString(), typed);
         });
-        Sheet::typeCheckingEachKey(sheet.find<QLineEdit>(u"usernameField"_s), u"zoë"_s, [&](const QString& typed) {
-            QCOMPARE(stored(u"fmsadminUsername"_s).toString(), typed);
-        });
-        Sheet::typeCheckingEachKey(sheet.find<QLineEdit>(u"passwordField"_s), u"pw"_s, [&](const QString& typed) {
-            QCOMPARE(sheet.controller.password(), typed);
-        });
+        Sheet::typeCheckingEachKey(
+            sheet.find<QLineEdit>(u"usernameField"_s), u"zoë"_s,
+            [&](const QString& typed) { QCOMPARE(stored(u"fmsadminUsername"_s).toString(), typed); });
+        Sheet::typeCheckingEachKey(
+            sheet.find<QLineEdit>(u"passwordField"_s), u"pw"_s,
+            [&](const QString& typed) { QCOMPARE(sheet.controller.password(), typed); });
         QVERIFY(!QSettings().allKeys().join(u' ').contains(u"pw"_s)); // never in the settings file
 
         sheet.showTab(2);
@@ -336,7 +335,8 @@ private Q_SLOTS:
             Sheet sheet;
             QLabel* notice = sheet.find<QLabel>(u"settingsNotice"_s);
             QVERIFY(notice->isVisible());
-            QCOMPARE(notice->text(), u"These settings cannot be saved, so changes last only until the program quits."_s);
+            QCOMPARE(notice->text(),
+                     u"These settings cannot be saved, so changes last only until the program quits."_s);
             // Once for the sheet, whichever tab is shown.
             sheet.showTab(1);
             QCOMPARE(sheet.view->findChildren<QLabel*>(u"settingsNotice"_s).size(), 1);

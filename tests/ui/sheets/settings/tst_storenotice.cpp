@@ -55,8 +55,9 @@ private Q_SLOTS:
         QVERIFY(notice);
 
         // Locked at start: the store cannot be read, and what is typed cannot be kept.
-        const QString unavailable = u"The system keyring (Secret Service) is not available, so the password is "
-                                    "kept only until the program quits."_s;
+        const QString unavailable =
+            u"The system keyring (Secret Service) is not available, so the password is "
+            "kept only until the program quits."_s;
         QTRY_COMPARE_WITH_TIMEOUT(notice->text(), unavailable, TestSupport::scaledTimeout(10000));
         auto* field = view->findChild<QLineEdit*>(u"passwordField"_s);
         field->setFocus();
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QVERIFY(!controller.isSavingPassword());
         QCOMPARE(controller.passwordStoreFailed(), locked);
         QVERIFY(PrivateKeyring::unlock());
-        QCOMPARE(TestSupport::storedPassword(service, u"default"_s), locked ? QString() : u"typed just before quitting"_s);
+        QCOMPARE(TestSupport::storedPassword(service, u"default"_s),
+                 locked ? QString() : u"typed just before quitting"_s);
         TestSupport::storePassword({}, service, u"default"_s);
     }
 };

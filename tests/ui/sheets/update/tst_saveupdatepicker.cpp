@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;

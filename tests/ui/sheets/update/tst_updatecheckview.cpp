@@ -33,10 +33,11 @@ QByteArray versionDocument(int number, int notes, const QUrl& download)
 {
     QByteArray list;
     for (int i = 1; i <= notes; ++i)
-        list += (i > 1 ? ", " : "") + QByteArray(R"("Release note )") + QByteArray::number(i) + R"( <b>verbatim</b>")";
+        list += (i > 1 ? ", " : "") + QByteArray(R"("Release note )") + QByteArray::number(i) +
+                R"( <b>verbatim</b>")";
     return R"({"versionNumber": )" + QByteArray::number(number) +
-           R"(, "versionText": "1.4.0", "date": "March 3, 2025", "minSysReq": "macOS 13", "releaseNotes": [)" + list +
-           R"(], "download": {"mac": ")" + download.toEncoded() + R"("}})";
+           R"(, "versionText": "1.4.0", "date": "March 3, 2025", "minSysReq": "macOS 13", "releaseNotes": [)" +
+           list + R"(], "download": {"mac": ")" + download.toEncoded() + R"("}})";
 }
 
 QStringList titles(const QList<QPushButton*>& buttons)
@@ -73,7 +74,8 @@ private:
         connection.extraCaCertificates = {m_certificates.authority};
         connection.transferTimeout = std::chrono::milliseconds(settle());
         auto result = std::make_unique<UpdateChecker>(connection);
-        result->setDestinationPicker([this, destination](const QString& title, const QString& name, const QString&,
+        result->setDestinationPicker([this, destination](const QString& title, const QString& name,
+                                                         const QString&,
                                                          std::function<void(const QString&)> answer) {
             m_pickerCalls = {title, name};
             if (!destination.isEmpty())
@@ -108,7 +110,8 @@ private:
             if (!button->isHidden())
                 visible.append(button);
         }
-        std::sort(visible.begin(), visible.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+        std::sort(visible.begin(), visible.end(),
+                  [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
         return visible;
     }
 
@@ -145,10 +148,13 @@ private Q_SLOTS:
         QTest::addColumn<Buttons>("expected");
         using A = UpdateSheetAction;
         QTest::newRow("available") << Kind::available
-                                   << Buttons{{u"Later"_s, A::close}, {u"Download and Install"_s, A::downloadAndInstall, true}};
-        QTest::newRow("error") << Kind::error << Buttons{{u"Close"_s, A::close}, {u"Try Again"_s, A::tryAgain, true}};
+                                   << Buttons{{u"Later"_s, A::close},
+                                              {u"Download and Install"_s, A::downloadAndInstall, true}};
+        QTest::newRow("error") << Kind::error
+                               << Buttons{{u"Close"_s, A::close}, {u"Try Again"_s, A::tryAgain, true}};
         QTest::newRow("downloading") << Kind::downloading << Buttons{{u"Cancel"_s, A::cancelDownload}};
-        QTest::newRow("downloaded") << Kind::downloaded << Buttons{{u"Done"_s, A::close}, {u"Open"_s, A::openFile, true}};
+        QTest::newRow("downloaded") << Kind::downloaded
+                                    << Buttons{{u"Done"_s, A::close}, {u"Open"_s, A::openFile, true}};
         QTest::newRow("up to date") << Kind::upToDate << Buttons{{u"Close"_s, A::close, true}};
         QTest::newRow("idle") << Kind::idle << Buttons{{u"Close"_s, A::close, true}};
         QTest::newRow("checking") << Kind::checking << Buttons{{u"Close"_s, A::close, true}};
@@ -186,9 +192,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("defaultButton");
-        QTest::newRow("up to date") << 10300 << true << u"You're Up to Date"_s << QStringList{u"Close"_s} << u"Close"_s;
+        QTest::newRow("up to date") << 10300 << true << u"You're Up to Date"_s << QStringList{u"Close"_s}
+                                    << u"Close"_s;
         QTest::newRow("available") << 10400 << true << u"Update Available"_s
-                                   << QStringList{u"Later"_s, u"Download and Install"_s} << u"Download and Install"_s;
+                                   << QStringList{u"Later"_s, u"Download and Install"_s}
+                                   << u"Download and Install"_s;
         QTest::newRow("error") << 10400 << false << u"Couldn't Check for Updates"_s
                                << QStringList{u"Close"_s, u"Try Again"_s} << u"Try Again"_s;
     }
@@ -248,7 +256,8 @@ private Q_SLOTS:
 
     void showsTwelveNotesWithTheButtonsInView()
     {
-        m_server->setResponse(u"/twelve.json"_s, {versionDocument(10400, 12, m_server->url(u"/Vantorel.dmg"_s))});
+        m_server->setResponse(u"/twelve.json"_s,
+                              {versionDocument(10400, 12, m_server->url(u"/Vantorel.dmg"_s))});
         auto updates = checker(u"/twelve.json"_s);
         QWidget window;
         UpdateCheckView* view = sheetOver(window, *updates);
@@ -271,7 +280,8 @@ private Q_SLOTS:
 
     void followsADownload()
     {
-        m_server->setResponse(u"/stalls.json"_s, {versionDocument(10400, 1, m_server->url(u"/stalls.dmg"_s))});
+        m_server->setResponse(u"/stalls.json"_s,
+                              {versionDocument(10400, 1, m_server->url(u"/stalls.dmg"_s))});
         m_server->setResponse(u"/stalls.dmg"_s, TestResponse{"", 400'000, 200, Ending::stallHalfway});
         auto updates = checker(u"/stalls.json"_s, m_downloads.filePath(u"stalls.dmg"_s));
         QWidget window;
@@ -294,7 +304,8 @@ private Q_SLOTS:
 
     void opensTheDownloadedFile()
     {
-        m_server->setResponse(u"/whole.json"_s, {versionDocument(10400, 1, m_server->url(u"/Vantorel-1.4.0.dmg"_s))});
+        m_server->setResponse(u"/whole.json"_s,
+                              {versionDocument(10400, 1, m_server->url(u"/Vantorel-1.4.0.dmg"_s))});
         m_server->setResponse(u"/Vantorel-1.4.0.dmg"_s, TestResponse{"", 200'000, 200, Ending::complete});
         const QString destination = m_downloads.filePath(u"Vantorel-1.4.0.dmg"_s);
         auto updates = checker(u"/whole.json"_s, destination);
