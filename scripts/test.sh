@@ -12,6 +12,8 @@ unset DISPLAY
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_WERROR=ON
 cmake --build build -j"$jobs"
+# The sources keep the checked-in format.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 # Everything below the windows (core, update, the simulator and their tests) must build and pass
 # where Qt Widgets is not even looked for, and no include may point up a layer.
 scripts/check-layers.sh
