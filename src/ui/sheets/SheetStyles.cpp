@@ -3,6 +3,8 @@
 #include "TextStyles.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -57,4 +59,26 @@ void SheetStyles::makeDefaultButton(QDialog* sheet, QPushButton* button)
     }
     if (button)
         button->setDefault(true);
+}
+
+QHBoxLayout* SheetStyles::addTitleRow(QWidget* bar, const QString& title)
+{
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title, bar);
+    label->setObjectName(QStringLiteral("titleLabel"));
+    label->setFont(title3());
+    row->addWidget(label);
+    row->addStretch(1);
+    return row;
+}
+
+QPushButton* SheetStyles::addDoneButton(QDialog* sheet, QHBoxLayout* row)
+{
+    auto* done = new QPushButton(QStringLiteral("Done"), sheet);
+    done->setObjectName(QStringLiteral("doneButton"));
+    QObject::connect(done, &QPushButton::clicked, sheet, &QDialog::accept);
+    row->addWidget(done);
+    makeDefaultButton(sheet, done);
+    return done;
 }

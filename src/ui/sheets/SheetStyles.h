@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QDialog;
+class QHBoxLayout;
 class QPushButton;
 
 // The few text sizes and lines the sheets use beyond the main window's own styles.
@@ -20,6 +22,14 @@ inline constexpr int largeSymbolSize = 40;
 QColor borderColor();
 // Table header cells: grey at 15 % opacity.
 QColor headerFillColor();
+
+// A sheet's title row on `bar`: the title in the title font, then the room that pushes whatever
+// the caller adds next to the right edge.
+QHBoxLayout* addTitleRow(QWidget* bar, const QString& title);
+
+// The "Done" button at the end of `row`: it closes `sheet` as accepted and is the one the Return
+// key presses.
+QPushButton* addDoneButton(QDialog* sheet, QHBoxLayout* row);
 
 // Makes `button` the one the Return key presses, and stops every other push button of `sheet` from
 // taking that role when it gets the focus.

@@ -68,12 +68,8 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     connect(m_sendMessage, &QPushButton::clicked, this, &ClientListView::askForMessage);
     bottom->addWidget(m_sendMessage);
     bottom->addStretch(1);
-    auto* done = new QPushButton(u"Done"_s, this);
-    done->setObjectName(u"doneButton"_s);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    bottom->addWidget(done);
+    SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
-    SheetStyles::makeDefaultButton(this, done);
 
     connect(&m_controller, &ServerController::clientColumnsChanged, this, &ClientListView::showClients);
     connect(&m_controller, &ServerController::clientsChanged, this, &ClientListView::showClients);
@@ -97,13 +93,7 @@ ClientListView::~ClientListView() = default;
 QWidget* ClientListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(u"Connected Clients"_s, bar);
-    title->setObjectName(u"titleLabel"_s);
-    title->setFont(SheetStyles::title3());
-    row->addWidget(title);
-    row->addStretch(1);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Connected Clients"_s);
 
     m_autoRefresh = new QCheckBox(u"Auto-refresh"_s, bar);
     m_autoRefresh->setObjectName(u"autoRefreshBox"_s);

@@ -78,12 +78,8 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
     connect(m_sendMessage, &QPushButton::clicked, this, &DatabaseListView::askForMessage);
     bottom->addWidget(m_sendMessage);
     bottom->addStretch(1);
-    auto* done = new QPushButton(u"Done"_s, this);
-    done->setObjectName(u"doneButton"_s);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    bottom->addWidget(done);
+    SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
-    SheetStyles::makeDefaultButton(this, done);
 
     connect(&m_controller, &ServerController::databaseColumnsChanged, this, &DatabaseListView::showDatabases);
     connect(&m_controller, &ServerController::databasesChanged, this, &DatabaseListView::showDatabases);
@@ -122,13 +118,7 @@ void DatabaseListView::hideEvent(QHideEvent* event)
 QWidget* DatabaseListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(u"Hosted Databases"_s, bar);
-    title->setObjectName(u"titleLabel"_s);
-    title->setFont(SheetStyles::title3());
-    row->addWidget(title);
-    row->addStretch(1);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Hosted Databases"_s);
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
                                      u"Refresh now"_s, u"Refresh now"_s, bar);
     refresh->setObjectName(u"refreshButton"_s);

@@ -63,12 +63,8 @@ ProcessListView::ProcessListView(ServerController& controller, QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    auto* done = new QPushButton(u"Done"_s, this);
-    done->setObjectName(u"doneButton"_s);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    bottom->addWidget(done);
+    SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
-    SheetStyles::makeDefaultButton(this, done);
 
     connect(&m_controller, &ServerController::changed, this, &ProcessListView::render);
     render();
@@ -79,13 +75,7 @@ ProcessListView::~ProcessListView() = default;
 QWidget* ProcessListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(u"Server Processes"_s, bar);
-    title->setObjectName(u"titleLabel"_s);
-    title->setFont(SheetStyles::title3());
-    row->addWidget(title);
-    row->addStretch(1);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Server Processes"_s);
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
                                      u"Refresh now"_s, u"Refresh now"_s, bar);
     refresh->setObjectName(u"refreshButton"_s);

@@ -79,12 +79,8 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     footer->addWidget(m_settingsNotice, 1);
     // Takes the room only while the notice is hidden.
     footer->addStretch(0);
-    auto* done = new QPushButton(u"Done"_s, this);
-    done->setObjectName(u"doneButton"_s);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    footer->addWidget(done);
+    SheetStyles::addDoneButton(this, footer);
     column->addLayout(footer);
-    SheetStyles::makeDefaultButton(this, done);
     showSettingsNotice();
     connect(&controller, &ServerController::settingsWriteFailedChanged, this,
             &SettingsView::showSettingsNotice);

@@ -46,6 +46,7 @@ private Q_SLOTS:
         QVERIFY(PrivateKeyring::lock());
         std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
+        controller.loadPassword(); // as the first status check does
         QWidget window;
         window.show();
         auto* view = new SettingsView(controller, delegate->updateChecker(), delegate->shell(), &window);
