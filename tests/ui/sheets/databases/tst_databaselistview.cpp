@@ -67,8 +67,8 @@ struct Sheet {
         controller.setDisconnectMessage(u"Maintenance at 6."_s);
         // The store's answer, as a moment after start: until then the listing waits for the password.
         controller.loadPassword();
-        (void)QTest::qWaitFor([this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); },
-                              settle());
+        (void)QTest::qWaitFor(
+            [this] { return controller.isPasswordKnown() || controller.passwordStoreFailed(); }, settle());
         window.resize(460, 600);
         window.show();
         controller.refreshStatus();
