@@ -69,7 +69,7 @@ SCRIPT
 window_id() {
     tries=0
     while [ $tries -lt 300 ] && kill -0 "$pid" 2>/dev/null; do
-        id=$(xwininfo -root -tree 2>/dev/null | awk '/"Vantorel": \("vantorel"/ { print $1; exit }')
+        id=$(xwininfo -root -tree 2>/dev/null | awk '/"Vantorel( \(simulated server\))?": \("vantorel"/ { print $1; exit }')
         if [ -n "$id" ]; then
             echo "$id"
             return 0

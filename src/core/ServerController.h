@@ -258,6 +258,8 @@ private:
                               std::function<void()> refused = {});
     void runAwaitingCredentials(bool known);
     void refuseWithoutPassword(bool processCommand);
+    // Why work that passes the password cannot run: the store could not be read.
+    static QString passwordUnreadableText();
 
     std::optional<bool> processRunning(const QString& name) const;
     void run(const QString& verb, bool force);

@@ -134,10 +134,15 @@ void ServerController::runAwaitingCredentials(bool known)
     }
 }
 
+QString ServerController::passwordUnreadableText()
+{
+    return u"The password could not be read from the "_s + KeychainHelper::storeName() +
+           u". Unlock it, or enter the password in Settings."_s;
+}
+
 void ServerController::refuseWithoutPassword(bool processCommand)
 {
-    const QString message = u"The password could not be read from the "_s + KeychainHelper::storeName() +
-                            u". Unlock it, or enter the password in Settings."_s;
+    const QString message = passwordUnreadableText();
     if (processCommand) {
         publish(m_processMessage, message, &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);

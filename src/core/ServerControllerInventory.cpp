@@ -37,7 +37,14 @@ void ServerController::refreshClientCount()
     }
     if (m_isFetchingClientCount || !isExecutableFile(m_fmsadminPath))
         return;
-    if (!whenCredentialsKnown(u"LIST CLIENTS"_s, [this] { refreshClientCount(); }))
+    // A store that cannot be read leaves the figure unavailable, saying why, until it can be.
+    if (!whenCredentialsKnown(
+            u"LIST CLIENTS"_s, [this] { refreshClientCount(); },
+            [this] {
+                publish(m_clientCountError, passwordUnreadableText(),
+                        &ServerController::clientCountErrorChanged);
+                publish(m_clientCount, std::nullopt, &ServerController::clientCountChanged);
+            }))
         return;
     m_isFetchingClientCount = true;
 
@@ -72,7 +79,13 @@ void ServerController::refreshDatabaseCount()
     }
     if (m_isFetchingDatabaseCount || !isExecutableFile(m_fmsadminPath))
         return;
-    if (!whenCredentialsKnown(u"LIST FILES"_s, [this] { refreshDatabaseCount(); }))
+    if (!whenCredentialsKnown(
+            u"LIST FILES"_s, [this] { refreshDatabaseCount(); },
+            [this] {
+                publish(m_databaseCountError, passwordUnreadableText(),
+                        &ServerController::databaseCountErrorChanged);
+                publish(m_databaseCount, std::nullopt, &ServerController::databaseCountChanged);
+            }))
         return;
     m_isFetchingDatabaseCount = true;
 

@@ -75,6 +75,11 @@ private Q_SLOTS:
         // Neither the listings nor a command pass an empty password meanwhile: the command says why.
         controller.refreshStatus();
         QCOMPARE(controller.status(), ServerStatus::running);
+        // The figures say why they cannot be had, instead of "Checking…" for good.
+        QTRY_VERIFY_WITH_TIMEOUT(controller.clientCountError().has_value(),
+                                 TestSupport::scaledTimeout(10000));
+        QVERIFY(controller.clientCountError()->startsWith(u"The password could not be read from the "_s));
+        QVERIFY(controller.databaseCountError().has_value());
         controller.stop();
         QTRY_COMPARE_WITH_TIMEOUT(controller.logStatus(), LogStatus::error,
                                   TestSupport::scaledTimeout(10000));
