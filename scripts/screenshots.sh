@@ -21,7 +21,9 @@ fi
 # Everything below needs a display: start a private X server and come back.
 if [ -z "${VANTOREL_SCREENSHOT_DISPLAY:-}" ]; then
     export VANTOREL_SCREENSHOT_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+    # A private session bus with an unlocked keyring of its own: the program finds no stored
+    # password there, as on a first start, and lists without waiting for one.
+    exec "$root/scripts/with-test-session.sh" xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
 fi
 
 work=$(mktemp -d)
@@ -98,7 +100,7 @@ shoot() {
         fi
     } >"$case_dir/config/Brindlewick/Vantorel.conf"
 
-    env -u DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$case_dir/config" XDG_RUNTIME_DIR="$case_dir/runtime" \
+    env XDG_CONFIG_HOME="$case_dir/config" XDG_RUNTIME_DIR="$case_dir/runtime" \
         VANTOREL_TOOLS_DIR="$case_dir/tools" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
     pid=$!
     if ! id=$(window_id); then
