@@ -25,6 +25,15 @@ qulonglong inUse(const QByteArray& line)
 class TestProcessSignals : public QObject {
     Q_OBJECT
 
+private:
+    // AddressSanitizer brings an allocator of its own, whose blocks glibc's statistics never see.
+    static void skipWhereMallocIsReplaced()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator is not counted by glibc's statistics");
+#endif
+    }
+
 private Q_SLOTS:
     void terminationQuitsTheEventLoop_data()
     {
@@ -47,6 +56,7 @@ private Q_SLOTS:
 
     void heapStatisticsCountAllocations()
     {
+        skipWhereMallocIsReplaced();
         const qulonglong before = inUse(ProcessSignals::heapStatistics());
         QVERIFY(before > 0);
         constexpr size_t size = 8 * 1024 * 1024;
@@ -75,6 +85,7 @@ private Q_SLOTS:
         capture.seek(0);
         const QByteArray line = capture.readAll();
         QVERIFY2(line.startsWith("heap: in-use ") && line.endsWith('\n'), line.constData());
+        skipWhereMallocIsReplaced();
         QVERIFY(inUse(line) > 0);
     }
 };
