@@ -42,15 +42,21 @@ PlatformTools PlatformTools::forThisSystem()
         tools.helperProcessName = u"fmserver_helperd"_s;
         tools.serviceTool = u"launchctl"_s;
         tools.serviceLabel = u"com.filemaker.fms"_s;
+        tools.serverFolder = u"/Library/FileMaker Server"_s;
     } else {
         tools.elevator = u"/usr/bin/pkexec"_s;
         tools.fmsadminCandidates << u"/opt/FileMaker/FileMaker Server/Database Server/bin/fmsadmin"_s;
+        tools.serverFolder = u"/opt/FileMaker/FileMaker Server"_s;
         tools.helperProcessName = u"fmshelper"_s;
         tools.serviceTool = u"systemctl"_s;
         tools.serviceLabel = u"fmshelper"_s;
         if (isExecutableFile(installedServiceHelper()))
             tools.serviceHelper = installedServiceHelper();
     }
+
+    const QString serverDir = qEnvironmentVariable(serverDirVariable);
+    if (!serverDir.isEmpty())
+        tools.serverFolder = serverDir;
 
     const QString folder = qEnvironmentVariable(toolsDirVariable);
     if (!folder.isEmpty()) {

@@ -23,11 +23,12 @@ struct PlatformTools {
     QString serviceTool;            // the service manager the log names
     QString serviceLabel;           // the background service
     QString credentialService;      // the credential store's service name
+    QString serverFolder;           // the server's installation folder: Data/, Data/Backups/, Logs/
     bool usesStandIns = false;      // a tool came from VANTOREL_TOOLS_DIR: the server is simulated
 
     // The platform's own tools and paths; each tool that the folder named by VANTOREL_TOOLS_DIR
     // holds (by file name) is taken from there instead, and an fmsadmin there is tried first;
-    // either sets usesStandIns.
+    // either sets usesStandIns. VANTOREL_SERVER_DIR, when set, names the server's folder.
     static PlatformTools forThisSystem();
 
     // The first candidate that is an executable file, else "/usr/local/bin/fmsadmin".
@@ -56,3 +57,4 @@ struct PlatformTools {
 };
 
 inline constexpr char toolsDirVariable[] = "VANTOREL_TOOLS_DIR";
+inline constexpr char serverDirVariable[] = "VANTOREL_SERVER_DIR";
