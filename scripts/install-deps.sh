@@ -12,7 +12,7 @@ packages=(
     libbenchmark-dev
     clang-14 libclang-rt-14-dev
     lintian gzip polkitd pkexec libxml2-utils
-    clang-format
+    clang-format ccache
 )
 
 missing=()

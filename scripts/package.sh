@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Builds the Debian package in its own build folder, from only what is installed (no tests,
-# benchmarks or simulated server), and checks it with lintian: any error fails the script,
-# warnings are shown. Prints the path of the .deb last.
+# Builds the Debian package in its own build folder (or from a tree already built, see --built),
+# from only what is installed (no tests, benchmarks or simulated server), and checks it with
+# lintian: any error fails the script, warnings are shown. Prints the path of the .deb last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+# With --built DIR, DIR is a tree already configured with the same flags and built (the test
+# script's users' build): it is packaged as it stands.
+built=
+if [ "${1:-}" = --built ]; then
+    built=${2:?package.sh --built DIR}
+fi
 
-build=${VANTOREL_PACKAGE_DIR:-build-package}
-
-# The compiler and linker hardening a Debian package build gets from dpkg-buildpackage, all of it.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DVANTOREL_TESTS=OFF -DVANTOREL_BENCHMARKS=OFF -DVANTOREL_WERROR=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if [ -n "$built" ]; then
+    build=$built
+else
+    scripts/install-deps.sh
+    build=${VANTOREL_PACKAGE_DIR:-build-package}
+    # shellcheck source=scripts/package-flags.sh
+    . scripts/package-flags.sh
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${package_cmake_flags[@]}" \
+        -DVANTOREL_TESTS=OFF -DVANTOREL_BENCHMARKS=OFF -DVANTOREL_WERROR=ON >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+fi
 
 rm -f "$build"/vantorel_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
