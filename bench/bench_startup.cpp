@@ -8,7 +8,8 @@
 // busy moment of the shared machine weighs on both sides of the ratios it touches and on few of
 // them. Which of the two goes first alternates from pair to pair, so neither always finds the
 // other's pages warm. Prints, for the time to first paint, the CPU time and the peak memory, the
-// median of the pair ratios with their range; the goal for the time is at most 1.3.
+// median of the pair ratios with their range; the goals are at most 1.25 for the time, 1.4 for the
+// CPU time and 1.2 for the peak memory.
 //
 // Each probe prints the moment of its first paint and quits; the time runs from the spawn to that
 // moment, the CPU time and the peak resident memory are the probe's own as its parent accounts
@@ -209,11 +210,17 @@ int main(int argc, char** argv)
                 "by the update check's network setup: median %.0f KiB (7 runs each)\n",
                 median(credential), median(network));
 
-    std::vector<double> paintRatios;
-    for (size_t i = 0; i < app.size(); ++i)
-        paintRatios.push_back(app[i].paintMs / minimal[i].paintMs);
-    std::printf("goal: first paint median ratio <= 1.30: %s\n",
-                median(paintRatios) <= 1.3 ? "met" : "not met");
+    const auto medianRatio = [&](double Sample::*field) {
+        std::vector<double> ratios;
+        for (size_t i = 0; i < app.size(); ++i)
+            ratios.push_back(app[i].*field / minimal[i].*field);
+        return median(ratios);
+    };
+    const auto verdict = [](bool met) { return met ? "met" : "not met"; };
+    std::printf(
+        "goals (median ratios): first paint <= 1.25 %s, CPU time <= 1.40 %s, peak memory <= 1.20 %s\n",
+        verdict(medianRatio(&Sample::paintMs) <= 1.25), verdict(medianRatio(&Sample::cpuMs) <= 1.4),
+        verdict(medianRatio(&Sample::peakKiB) <= 1.2));
     std::filesystem::remove_all(scratch);
     return 0;
 }

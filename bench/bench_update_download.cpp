@@ -34,6 +34,8 @@ Setup* setup = nullptr;
 
 double curlSeconds = 0;
 double checkerSeconds = 0;
+double curlCpuTotal = 0;
+double checkerCpuTotal = 0;
 QList<double> pairRatios; // curl's time over UpdateChecker's, for each pair of downloads run back to back
 qint64 peakGrowth = 0;
 
@@ -181,6 +183,8 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
         state.SetIterationTime(ours);
     }
     peakGrowth = memoryBytes("VmHWM:") - baseline;
+    curlCpuTotal += curlCpu;
+    checkerCpuTotal += checkerCpu;
 
     const double megabytes = double(fileSize) * double(state.iterations()) / (1024 * 1024);
     state.SetBytesProcessed(state.iterations() * fileSize);
@@ -225,10 +229,13 @@ int main(int argc, char** argv)
         const qsizetype middle = pairRatios.size() / 2;
         const double median = pairRatios.size() % 2 ? pairRatios.at(middle)
                                                     : (pairRatios.at(middle - 1) + pairRatios.at(middle)) / 2;
-        std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.80; median of %lld "
+        std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.85; median of %lld "
                     "pairs from %.2f to %.2f; all downloads together %.2f)\n",
                     median, qlonglong(pairRatios.size()), pairRatios.first(), pairRatios.last(),
                     curlSeconds / checkerSeconds);
+        std::printf(
+            "update download CPU time, UpdateChecker / curl: %.2f (goal <= 1.50; all downloads together)\n",
+            checkerCpuTotal / curlCpuTotal);
         std::printf("update download peak memory growth: %.1f MB (goal < 32 MB)\n",
                     double(peakGrowth) / (1024 * 1024));
     }

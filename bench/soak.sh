@@ -185,6 +185,9 @@ summary=$(awk -v warmup="$warmup" '
         printf "CPU seconds per hour after the warm-up:\n"
         printf "  program %.1f s/h, tools it started %.1f s/h, simulator %.1f s/h\n",
             (last[6] - first[6]) / h, (last[7] - first[7]) / h, (last[8] - first[8]) / h
+        if (last[7] > first[7])
+            printf "  program / tools it started: %.2f (goal: under 0.25)\n",
+                (last[6] - first[6]) / (last[7] - first[7])
         # For the check: the most seen during the warm-up against the least of the last three
         # samples, so that a pool thread kept a little longer is not taken for growth.
         endThreads = tailThreads[rows % 3]; endFds = tailFds[rows % 3]

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "AppIcon.h"
 #include "BuildInfo.h"
+#include "DeferredIconStyle.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
 #include "ProcessSignals.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QStyleFactory>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,7 @@ void VantorelApp::configure(QApplication& app)
     QApplication::setApplicationVersion(QLatin1StringView(BuildInfo::version));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
 #ifndef Q_OS_MACOS
-    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setStyle(new DeferredIconStyle(QStyleFactory::create(u"Fusion"_s)));
 #endif
     // A tool that hangs must not keep the program alive after its window has gone.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { ProcessRunner::terminateAll(); });
@@ -65,7 +67,14 @@ void VantorelApp::launch()
                      [] { QApplication::setWindowIcon(AppIcon::icon()); });
     QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(),
                      &AppDelegate::applicationDidShowFirstFrame);
-    m_tray = std::make_unique<TrayIntegration>(*m_appDelegate, *m_window);
+    // The tray asks the session bus whether a tray host is there and draws its icon: neither shows
+    // in the window, so both follow the first frame. They come before the first status check,
+    // which the window starts after this, so the check's outcome reaches the tray and the
+    // notifications as it would have.
+    QObject::connect(m_window.get(), &MainWindow::firstFramePainted, m_appDelegate.get(), [this] {
+        if (!m_tray)
+            m_tray = std::make_unique<TrayIntegration>(*m_appDelegate, *m_window);
+    });
     m_window->show();
     m_appDelegate->applicationDidFinishLaunching();
 }

@@ -26,10 +26,11 @@ public:
 
     AppDelegate& appDelegate() const { return *m_appDelegate; }
     MainWindow* mainWindow() const { return m_window.get(); }
+    // The tray and the announcements, from the main window's first frame on (null before).
     TrayIntegration* trayIntegration() const { return m_tray.get(); }
 
     // Shows the main window, then lets the delegate finish launching; what the first frame does
-    // not need waits until it has been drawn.
+    // not need (the tray, the announcements, the update check) waits until it has been drawn.
     void launch();
 
     // The whole program: configure, launch, run until the main window closes.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr qint64 readBufferSize = 1024 * 1024;
 constexpr qint64 writeBufferSize = 64 * 1024;
+constexpr qint64 progressSteps = 1000;
 
 QString couldNotSave(const QString& reason)
 {
@@ -42,7 +43,9 @@ UpdateDownload::~UpdateDownload()
 
 void UpdateDownload::start(QNetworkAccessManager* network, QNetworkRequest request)
 {
-    if (!m_file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: each piece is already a large block, and a buffer of the file's own would only
+    // copy every byte once more on its way to the disk.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         fail(couldNotSave(m_file.errorString()));
         return;
     }
@@ -89,13 +92,23 @@ void UpdateDownload::writeAvailable()
     if (arrived == 0)
         return;
     m_written += arrived;
-    // Reported for every piece written (Qt's own progress signal skips pieces that come close
-    // together, which could leave a stalled transfer showing less than it has). Without a length
-    // from the server there is no fraction to show.
-    bool known = false;
-    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length > 0)
-        Q_EMIT progress(std::min(1.0, double(m_written) / double(length)));
+    // Reported whenever what is written reaches a further thousandth of the whole, judged after
+    // every piece (Qt's own progress signal skips pieces that come close together, which could
+    // leave a stalled transfer showing less than it has): a bar cannot show finer steps, and a
+    // report per piece costs the window a redraw thousands of times a second on a fast link.
+    // Without a length from the server there is no fraction to show.
+    if (m_length < 0) {
+        bool known = false;
+        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        m_length = known && length > 0 ? length : 0;
+    }
+    if (m_length == 0)
+        return;
+    const qint64 step = std::min<qint64>(m_written, m_length) * progressSteps / m_length;
+    if (step == m_reportedStep)
+        return;
+    m_reportedStep = step;
+    Q_EMIT progress(std::min(1.0, double(m_written) / double(m_length)));
 }
 
 void UpdateDownload::complete()

@@ -30,7 +30,8 @@ public:
     void cancel();
 
 Q_SIGNALS:
-    // Only when the server announced the length: the fraction received so far.
+    // Only when the server announced the length: the fraction received so far, each time it has
+    // grown by at least a thousandth.
     void progress(double fraction);
     void finished(const QUrl& fileURL);
     void failed(const QString& message);
@@ -44,5 +45,7 @@ private:
     QByteArray m_buffer;
     QPointer<QNetworkReply> m_reply;
     qint64 m_written = 0;
+    qint64 m_length = -1; // announced by the server; 0 when it announced none, -1 until known
+    qint64 m_reportedStep = -1;
     bool m_done = false;
 };

@@ -321,7 +321,8 @@ private Q_SLOTS:
         m_app = std::make_unique<VantorelApp>(m_standIns->makeDelegate());
         controller().setUsername(u"admin"_s);
         m_app->launch();
-        QVERIFY(m_app->trayIntegration()->trayIcon());
+        // The tray follows the window's first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->trayIntegration() && m_app->trayIntegration()->trayIcon(), settle());
 
         // Qt registers a StatusNotifierItem (from a bus connection of its own), not an XEmbed icon.
         QTRY_VERIFY_WITH_TIMEOUT(!itemService().isEmpty(), settle());
