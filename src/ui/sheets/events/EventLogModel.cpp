@@ -111,8 +111,8 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const
         case TimeColumn:
             return row.sortTime;
         case LevelColumn:
-            // Errors first when sorted from the top.
-            return int(EventLine::Level::Other) - int(line.level);
+            // By severity: errors first in ascending order.
+            return int(line.level);
         case NumberColumn: {
             bool isNumber = false;
             const qlonglong number = line.number.toLongLong(&isNumber);

@@ -127,6 +127,8 @@ QWidget* EventLogView::buildFilterBar()
     auto* levelLabel = new QLabel(tr("&Level:"), bar);
     m_levelBox = new QComboBox(bar);
     m_levelBox->setObjectName(u"levelBox"_s);
+    // A combo box reads out its current item; the name says what it chooses.
+    m_levelBox->setAccessibleName(tr("Level"));
     using Levels = EventLogFilter::Levels;
     m_levelBox->addItem(tr("All levels"), int(Levels::all));
     m_levelBox->addItem(tr("Errors and warnings"), int(Levels::errorsAndWarnings));
