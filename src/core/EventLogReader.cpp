@@ -213,11 +213,20 @@ bool EventLogReader::readAppended(const LineVisitor& visit)
 {
     if (m_offset < 0)
         return readBackwards([](QStringView) { return false; });
+    bool stopped = false;
     OpenLog log(m_path);
+    if (!log.isOpen() && log.error == ENOENT) {
+        // Caught between the rename and the new log: finish the old one and wait for the new one.
+        OpenLog rotated(m_rotatedPath);
+        if (rotated.isOpen() && FileId{rotated.device, rotated.inode} == m_id) {
+            m_offset = readForward(rotated.file, m_offset, rotated.size, false, visit, &stopped);
+            m_problem.clear();
+            return true;
+        }
+    }
     if (!log.isOpen())
         return fail(eventLogProblem(m_path, log.error));
     m_problem.clear();
-    bool stopped = false;
     const FileId id{log.device, log.inode};
     if (id != m_id || log.size < m_offset) {
         OpenLog rotated(m_rotatedPath);

@@ -156,8 +156,11 @@ void TestEventLog::followsRotation()
     append(path, u"c\nd"_s);
     QVERIFY(QFile::remove(old));
     QVERIFY(QFile::rename(path, old));
+    // Read before the new log exists: nothing is lost and nothing is wrong.
+    QCOMPARE(appended(reader), QStringList{u"c"_s});
+    QVERIFY(reader.problem().isEmpty());
     append(path, u"e\n"_s);
-    QCOMPARE(appended(reader), (QStringList{u"c"_s, u"d"_s, u"e"_s}));
+    QCOMPARE(appended(reader), (QStringList{u"d"_s, u"e"_s}));
     append(path, u"f\n"_s);
     QCOMPARE(appended(reader), QStringList{u"f"_s});
 
