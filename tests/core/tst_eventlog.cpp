@@ -242,7 +242,9 @@ void TestEventLog::deniedLogNamesTheGroup()
                                           QFile::ExeGroup);
     const QString path = dir.filePath(u"Event.log"_s);
     append(path, line(10, u"Error"_s, 1, u"x"_s));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    // Nobody may read it: neither its owner when the test runs as a user, nor the account the probe
+    // becomes when the test runs as root.
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     QProcess probe;
     probe.start(QCoreApplication::applicationDirPath() + u"/eventlogprobe"_s, {path});
     QVERIFY(probe.waitForFinished(30000));
