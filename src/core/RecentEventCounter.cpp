@@ -9,9 +9,8 @@ RecentEventCounter::RecentEventCounter(QString logPath)
 {
 }
 
-void RecentEventCounter::keep(QStringView line, qint64 windowStart, bool newestFirst)
+void RecentEventCounter::keep(const EventLine& event, qint64 windowStart, bool newestFirst)
 {
-    const EventLine event = parseEventLine(line);
     if (event.level != EventLine::Level::Error && event.level != EventLine::Level::Warning)
         return;
     const qint64 msecs = event.time.toMSecsSinceEpoch();
@@ -36,12 +35,12 @@ RecentEventCounter::Counts RecentEventCounter::refresh(const QDateTime& now)
             const EventLine event = parseEventLine(line);
             if (event.time.isValid() && event.time.toMSecsSinceEpoch() < windowStart)
                 return false;
-            keep(line, windowStart, true);
+            keep(event, windowStart, true);
             return true;
         });
     } else {
         read = m_reader.readAppended([&](QStringView line) {
-            keep(line, windowStart, false);
+            keep(parseEventLine(line), windowStart, false);
             return true;
         });
     }

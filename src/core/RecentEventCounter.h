@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLog.h"
 #include "EventLogReader.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ private:
         bool isError;
     };
 
-    void keep(QStringView line, qint64 windowStart, bool newestFirst);
+    void keep(const EventLine& event, qint64 windowStart, bool newestFirst);
 
     EventLogReader m_reader;
     std::deque<Event> m_events; // the Errors and Warnings inside the window, oldest first
