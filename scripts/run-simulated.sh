@@ -21,4 +21,4 @@ mkdir -p "$XDG_CONFIG_HOME/Brindlewick"
 printf '[General]\nfmsadminUsername=admin\n' > "$XDG_CONFIG_HOME/Brindlewick/Vantorel.conf"
 
 echo "No FileMaker Server installed: running Vantorel against a simulated server in a private profile ($profile)."
-VANTOREL_TOOLS_DIR=$tools "$@" build/src/app/vantorel
+VANTOREL_TOOLS_DIR=$tools VANTOREL_SERVER_DIR=$tools/server "$@" build/src/app/vantorel

@@ -68,3 +68,8 @@ QString SimLayout::supervisorLog() const
 {
     return stateDir() + u"/supervisor.log"_s;
 }
+
+QString SimLayout::serverDir() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("server"));
+}

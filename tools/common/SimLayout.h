@@ -25,6 +25,7 @@ public:
     QString binDir() const;        // links named like the server's executables
     QString pidFile() const;       // the supervisor's process id
     QString supervisorLog() const; // the supervisor's standard error
+    QString serverDir() const;     // the server's installation folder (VANTOREL_SERVER_DIR)
 
 private:
     QString m_folder;
