@@ -132,7 +132,7 @@ public:
     // The password is what the store holds, or what the user assigned.
     bool isPasswordKnown() const { return m_passwordKnown; }
     // Commands may pass the password: no user name is set, or the password is known and the user
-    // is not in the middle of typing it (or the user name it belongs to).
+    // is not in the middle of typing it.
     bool isPasswordReady() const;
     // A read of the credential store has not answered yet.
     bool isReadingPassword() const { return m_passwordReadsInFlight > 0; }
@@ -271,9 +271,11 @@ private:
     // `account` is the one that was read; none: the store could not be read.
     void handlePasswordLoaded(const std::optional<QString>& password, const QString& account);
     void storeStillUnreadable();
-    // The known password now belongs to the current user name: written there, removed from the
-    // account it was kept under, after the typing pause.
+    // The known password now belongs to the current user name: written there, then removed from
+    // the account it was kept under, after the typing pause.
     void movePasswordToCurrentAccount();
+    // Hands the known password to the store under the current user name after the typing pause.
+    void schedulePasswordSave();
     void startNextPasswordSave();
     void removeOldPasswordItems(QStringList accounts);
     void beginPasswordWait();
@@ -371,6 +373,7 @@ private:
     QDateTime m_passwordWaitSince;
     QBasicTimer m_passwordWaitTimer;
     bool m_passwordKnown = false;
+    bool m_passwordBeingTyped = false; // assigned, and the typing pause or the field's end not yet come
     // The account whose item holds the password (or will, once the pending save is written).
     QString m_passwordHome;
     int m_passwordReadsInFlight = 0;

@@ -36,7 +36,7 @@ QString ServerController::passwordWaitText()
 
 bool ServerController::isPasswordReady() const
 {
-    return m_username.isEmpty() || (m_passwordKnown && !m_passwordSaveTimer.isActive());
+    return m_username.isEmpty() || (m_passwordKnown && !m_passwordBeingTyped);
 }
 
 void ServerController::loadPassword()
@@ -136,13 +136,8 @@ void ServerController::handlePasswordLoaded(const std::optional<QString>& passwo
     m_passwordKnown = true;
     publish(m_password, *password, &ServerController::passwordChanged);
     // The user name changed while the store was read: what was read belongs to it now.
-    if (account != passwordAccount()) {
+    if (account != passwordAccount())
         movePasswordToCurrentAccount();
-        if (!m_passwordKnown) {
-            readPassword();
-            return;
-        }
-    }
     if (isPasswordReady())
         runAwaitingCredentials(true);
 }
@@ -160,6 +155,14 @@ void ServerController::setPassword(const QString& value)
 {
     publish(m_password, value, &ServerController::passwordChanged);
     m_passwordKnown = true;
+    // Typing: what waits for the password waits for the pause too, so it never runs with the
+    // first letters.
+    m_passwordBeingTyped = true;
+    schedulePasswordSave();
+}
+
+void ServerController::schedulePasswordSave()
+{
     // A newer value replaces one not yet handed to the store. What was kept under an earlier user
     // name goes once this is written: the password follows the name.
     QStringList leave = m_pendingPasswordSave ? m_pendingPasswordSave->leave : QStringList();
@@ -168,9 +171,7 @@ void ServerController::setPassword(const QString& value)
     leave.removeAll(passwordAccount());
     leave.removeDuplicates();
     m_passwordHome = passwordAccount();
-    m_pendingPasswordSave = PasswordSave{value, m_passwordHome, leave};
-    // Typing: what waits for the password waits for the pause too, so it never runs with the
-    // first letters.
+    m_pendingPasswordSave = PasswordSave{m_password, m_passwordHome, leave};
     m_passwordSaveTimer.start(passwordSavePauseMs, this);
 }
 
@@ -178,14 +179,13 @@ void ServerController::movePasswordToCurrentAccount()
 {
     if (m_passwordHome == passwordAccount())
         return;
+    // Nothing stored and nothing typed: there is nothing to carry over, and nothing to remove
+    // under the new name either.
     if (m_password.isEmpty() && !m_pendingPasswordSave) {
-        // Nothing to carry over: whatever the new name has stored is read afresh.
-        m_passwordKnown = false;
-        m_passwordReadFailed = false;
         m_passwordHome = passwordAccount();
         return;
     }
-    setPassword(m_password);
+    schedulePasswordSave();
 }
 
 void ServerController::timerEvent(QTimerEvent* event)
@@ -205,6 +205,7 @@ void ServerController::timerEvent(QTimerEvent* event)
 void ServerController::savePasswordNow()
 {
     m_passwordSaveTimer.stop();
+    m_passwordBeingTyped = false;
     if (!m_passwordSaving)
         startNextPasswordSave();
     // The user has finished typing: what waited for the password may use it now.
