@@ -75,6 +75,31 @@ private Q_SLOTS:
         QVERIFY(!window.logText().contains(QString::fromLatin1(password)));
     }
 
+    void aCommandWaitingForThePasswordShowsItsTimeAndCanBeCancelled()
+    {
+        Window window;
+        window.controller.setUsername(u"admin"_s);
+        window.view.show();
+        window.controller.setPassword(u"S"_s); // the first letter of a password being typed
+        QPushButton* cancel = window.logCard()->cancelButton();
+
+        window.controller.stop();
+        const QRegularExpression waiting(uR"(^Waiting for the password from the keyring… 0:0\d$)"_s);
+        QVERIFY2(waiting.match(window.logText()).hasMatch(), qPrintable(window.logText()));
+        QVERIFY(cancel->isVisible());
+
+        // Before the typing pause would let it run.
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(cancel->isHidden());
+        QVERIFY2(window.logText().startsWith(u"Cancelled while waiting for the password."_s),
+                 qPrintable(window.logText()));
+        // Finishing the password later runs nothing that was cancelled.
+        window.controller.savePasswordNow();
+        QVERIFY(!window.controller.isBusy());
+        for (const QStringList& call : window.standIns.tools().fmsadminCalls())
+            QVERIFY(call.value(0) != u"STOP"_s);
+    }
+
     void aFigureThatCannotBeHadSaysWhy()
     {
         Window window;
