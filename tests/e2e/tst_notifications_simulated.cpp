@@ -155,15 +155,15 @@ private Q_SLOTS:
                      .exitCode,
                  0);
         QVERIFY(checkUntil(controller, ServerStatus::stopped));
-        // Switched on again, the next change is announced, and it arrives after anything the
-        // silenced stop could have sent: only it is there.
+        // Switched on again, the next announcement (a command of the user's ending while the window
+        // is away) arrives after anything the silenced stop could have sent: only it is there.
         preferences.setNotifyStatusChanges(true);
-        QCOMPARE(simulation.fmsadmin(QStringList{u"START"_s, u"SERVER"_s, u"-y"_s} + simulation.credentials())
-                     .exitCode,
-                 0);
-        QVERIFY(checkUntil(controller, ServerStatus::running));
+        windowAway = true;
+        controller.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), settle());
         QTRY_VERIFY_WITH_TIMEOUT(!summaries().isEmpty(), settle());
-        QCOMPARE(summaries(), QStringList{u"FileMaker Server is running again"_s});
+        QCOMPARE(summaries(), QStringList{u"Start Database Server: done."_s});
+        windowAway = false;
 
         controller.setPassword({}); // leave no item in the test keyring
     }
