@@ -70,13 +70,21 @@ void KeychainHelper::loadPassword(const QString& service, const QString& account
 void KeychainHelper::savePassword(const QString& password, const QString& service, const QString& account,
                                   QObject* context, std::function<void(bool)> done)
 {
+    if (password.isEmpty()) {
+        removePassword(service, account, context, std::move(done));
+        return;
+    }
+    // The store's write replaces an item in place: there is never a moment with no item, which a
+    // failed addition, a crash or the time limit at quit could make permanent.
+    write(password, service, account, context, std::move(done));
+}
+
+void KeychainHelper::removePassword(const QString& service, const QString& account, QObject* context,
+                                    std::function<void(bool)> done)
+{
     auto* removal = makeJob<QKeychain::DeletePasswordJob>(service, account);
     QObject::connect(removal, &QKeychain::Job::finished, context,
-                     [password, service, account, context, done = std::move(done)](QKeychain::Job* job) {
-                         if (!password.isEmpty()) {
-                             write(password, service, account, context, done);
-                             return;
-                         }
+                     [service, account, context, done = std::move(done)](QKeychain::Job* job) {
                          // A locked item may survive a removal that reports no error.
                          const bool removed =
                              job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;

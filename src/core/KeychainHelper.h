@@ -24,10 +24,14 @@ struct ReadResult {
 void loadPassword(const QString& service, const QString& account, QObject* context,
                   std::function<void(const ReadResult&)> done);
 
-// Replaces the stored password by delete-then-add; an empty password leaves no item. `done` learns
-// whether the store now holds exactly `password` for the account.
+// Replaces the stored password in place; an empty password leaves no item. `done` learns whether
+// the store now holds exactly `password` for the account.
 void savePassword(const QString& password, const QString& service, const QString& account, QObject* context,
                   std::function<void(bool stored)> done);
+
+// Removes the account's item. `done` learns whether the store now holds none for the account.
+void removePassword(const QString& service, const QString& account, QObject* context,
+                    std::function<void(bool removed)> done);
 
 // The name shown to users for the store that holds the password on this platform.
 QString storeName();

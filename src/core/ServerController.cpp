@@ -22,6 +22,7 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
     m_fmsadminPath =
         storedPath.typeId() == QMetaType::QString ? storedPath.toString() : m_tools.defaultFmsadminPath();
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
+    m_passwordHome = passwordAccount();
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
     m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
 
@@ -86,11 +87,13 @@ void ServerController::setFmsadminPath(const QString& value)
 
 void ServerController::setUsername(const QString& value)
 {
-    // Only the name is stored: the password stays under the account it was saved with until the
-    // password itself is assigned again.
     publish(m_username, value, &ServerController::usernameChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::username), value);
     syncSettings();
+    // A corrected name keeps its password: it moves to the new name after the typing pause. One
+    // not read yet is read where it is kept and moves then.
+    if (m_passwordKnown)
+        movePasswordToCurrentAccount();
 }
 
 void ServerController::setForceDisconnect(bool value)

@@ -33,6 +33,7 @@ class ServerController : public QObject {
     Q_PROPERTY(QDateTime lastChecked READ lastChecked NOTIFY lastCheckedChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
     Q_PROPERTY(QDateTime busySince READ busySince NOTIFY busySinceChanged)
+    Q_PROPERTY(QDateTime passwordWaitSince READ passwordWaitSince NOTIFY passwordWaitSinceChanged)
     Q_PROPERTY(QString log READ log NOTIFY logChanged)
     Q_PROPERTY(LogStatus logStatus READ logStatus NOTIFY logStatusChanged)
     Q_PROPERTY(std::optional<int> clientCount READ clientCount NOTIFY clientCountChanged)
@@ -83,6 +84,9 @@ public:
     bool isBusy() const { return m_isBusy; }
     // When the Database Server or service command in flight started; invalid while none runs.
     QDateTime busySince() const { return m_busySince; }
+    // When the oldest command still waiting for the password was asked for; invalid while none
+    // waits. The log then reads passwordWaitText(), and cancelCommand() ends the wait.
+    QDateTime passwordWaitSince() const { return m_passwordWaitSince; }
     QString log() const { return m_log; }
     LogStatus logStatus() const { return m_logStatus; }
     std::optional<int> clientCount() const { return m_clientCount; }
@@ -125,10 +129,15 @@ public:
     bool passwordStoreFailed() const { return m_passwordStoreFailed; }
     // The settings file cannot be written: changes last only until the program quits.
     bool settingsWriteFailed() const { return m_settingsWriteFailed; }
-    // The password is what the store holds, or what the user assigned: commands may use it.
+    // The password is what the store holds, or what the user assigned.
     bool isPasswordKnown() const { return m_passwordKnown; }
+    // Commands may pass the password: no user name is set, or the password is known and the user
+    // is not in the middle of typing it.
+    bool isPasswordReady() const;
+    // A read of the credential store has not answered yet.
+    bool isReadingPassword() const { return m_passwordReadsInFlight > 0; }
     // A password assignment is waiting for the typing pause, or its store job is running.
-    bool isSavingPassword() const { return !m_pendingPasswordSaves.isEmpty() || m_passwordSaving; }
+    bool isSavingPassword() const { return m_pendingPasswordSave.has_value() || m_passwordSaving; }
 
     void setAutoRefreshClients(bool value);
     void setWatchDatabases(bool value);
@@ -150,6 +159,11 @@ public:
     static std::chrono::milliseconds listingTimeout();
     // How long one process check may hold the GUI thread.
     static constexpr std::chrono::milliseconds processCheckTimeout{2000};
+    // How long a command may wait for the password before it is dropped: 60 s, or
+    // VANTOREL_PASSWORD_WAIT_TIMEOUT_MS as read at first use.
+    static std::chrono::milliseconds passwordWaitTimeout();
+    // The log while a command waits for the password.
+    static QString passwordWaitText();
 
     // Asks the credential store for the password unless it is known or a read is under way. The
     // first status check calls it, and each refresh after until the store has answered with it or
@@ -165,7 +179,8 @@ public:
     void start();
     void stop();
     void restart();
-    // Ends the Database Server or service command in flight, when the system lets it.
+    // Ends the commands waiting for the password, or else the Database Server or service command
+    // in flight when the system lets it.
     void cancelCommand();
 
     // The whole background service, as administrator.
@@ -198,6 +213,7 @@ Q_SIGNALS:
     void lastCheckedChanged();
     void isBusyChanged();
     void busySinceChanged();
+    void passwordWaitSinceChanged();
     void logChanged();
     void logStatusChanged();
     void clientCountChanged();
@@ -249,8 +265,22 @@ private:
     QString passwordAccount() const;
     void syncSettings();
 
-    void handlePasswordLoaded(const std::optional<QString>& password); // none: the store could not be read
+    void readPassword();
+    void checkQuietlyWhileReading();
+    void handleQuietCheck(int state);
+    // `account` is the one that was read; none: the store could not be read.
+    void handlePasswordLoaded(const std::optional<QString>& password, const QString& account);
+    void storeStillUnreadable();
+    // The known password now belongs to the current user name: written there, then removed from
+    // the account it was kept under, after the typing pause.
+    void movePasswordToCurrentAccount();
+    // Hands the known password to the store under the current user name after the typing pause.
+    void schedulePasswordSave();
     void startNextPasswordSave();
+    void removeOldPasswordItems(QStringList accounts);
+    void beginPasswordWait();
+    void endPasswordWait();
+    void dropCommandsWaitingForPassword();
     // Whether work that passes the credentials may run now: it may when no user name is set or the
     // password is known. Otherwise `retry` waits for the store's answer (one waiting per non-empty
     // `key`) and runs then; when the store cannot be read, `refused` runs instead.
@@ -340,16 +370,25 @@ private:
     QString m_disconnectMessage;
     QPointer<QTimer> m_refreshTimer;
 
+    QDateTime m_passwordWaitSince;
+    QBasicTimer m_passwordWaitTimer;
     bool m_passwordKnown = false;
-    bool m_passwordLoading = false;
+    bool m_passwordBeingTyped = false; // assigned, and the typing pause or the field's end not yet come
+    // The account whose item holds the password (or will, once the pending save is written).
+    QString m_passwordHome;
+    int m_passwordReadsInFlight = 0;
+    bool m_quietCheckRunning = false;
+    QDateTime
+        m_lastPasswordReadEnded; // a store that cannot be asked quietly is asked again only after a pause
     bool m_passwordReadFailed = false;
     bool m_passwordStoreFailed = false;
     bool m_settingsWriteFailed = false;
     struct PasswordSave {
         QString password;
         QString account;
+        QStringList leave; // accounts the password moved away from: removed once it is written
     };
-    QList<PasswordSave> m_pendingPasswordSaves; // oldest first, at most one per account
+    std::optional<PasswordSave> m_pendingPasswordSave; // the newest value, not yet handed to the store
     bool m_passwordSaving = false;
     QBasicTimer m_passwordSaveTimer; // the typing pause; not a QTimer, the refresh timer is the only one
     struct AwaitingCredentials {

@@ -162,6 +162,11 @@ bool ServerController::endCommand(quint64 serial)
 
 void ServerController::cancelCommand()
 {
+    if (m_passwordWaitSince.isValid()) {
+        dropCommandsWaitingForPassword();
+        setLog(tr("Cancelled while waiting for the password. Nothing was run."), LogStatus::neutral);
+        return;
+    }
     if (!m_isBusy || !m_commandControl)
         return;
     switch (m_commandControl->cancel()) {

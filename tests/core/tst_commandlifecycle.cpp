@@ -81,6 +81,7 @@ private:
     {
         controller().setUsername(u"admin"_s);
         controller().setPassword(QString::fromLatin1(password));
+        controller().savePasswordNow(); // typing done, as when the field is left
     }
     void runServer()
     {

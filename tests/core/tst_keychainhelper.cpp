@@ -1,11 +1,29 @@
+#include "CredentialBackend.h"
 #include "KeychainHelper.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+// Counts the Secret Service's announcements that an item went away.
+class DeletionWatcher : public QObject {
+    Q_OBJECT
+public:
+    int deletions = 0;
+    bool watch()
+    {
+        return QDBusConnection::sessionBus().connect(u"org.freedesktop.secrets"_s, QString(),
+                                                     u"org.freedesktop.Secret.Collection"_s, u"ItemDeleted"_s,
+                                                     this, SLOT(itemDeleted(QDBusMessage)));
+    }
+public Q_SLOTS:
+    void itemDeleted(const QDBusMessage&) { ++deletions; }
+};
 
 class TestKeychainHelper : public QObject {
     Q_OBJECT
@@ -55,6 +73,20 @@ private Q_SLOTS:
         // Saving again replaces the item rather than adding a second one.
         QVERIFY(save(password + u"2"_s, u"admin"_s));
         QCOMPARE(load(u"admin"_s), password + u"2"_s);
+    }
+
+    void savingReplacesTheItemWithoutRemovingItFirst()
+    {
+        QVERIFY(save(u"old"_s, u"admin"_s));
+        DeletionWatcher watcher;
+        QVERIFY(watcher.watch());
+        // Between a removal and an addition a crash or a failed addition would leave nothing.
+        QVERIFY(save(u"new"_s, u"admin"_s));
+        QCOMPARE(load(u"admin"_s), u"new"_s);
+        QCOMPARE(watcher.deletions, 0);
+        // The watcher does see a removal: only an empty password makes one.
+        QVERIFY(save({}, u"admin"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.deletions, 1, TestSupport::scaledTimeout(10000));
     }
 
     void emptyPasswordRemovesTheItem()
@@ -121,6 +153,56 @@ private Q_SLOTS:
     }
 };
 
+// Which store the credential library talks to, so that only that store is asked about the item.
+class TestCredentialBackend : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void followsTheLibrarysChoice_data()
+    {
+        QTest::addColumn<QString>("currentDesktop");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("kdeVersion");
+        QTest::addColumn<bool>("kdeFullSession");
+        QTest::addColumn<bool>("kwalletRunning");
+        QTest::addColumn<CredentialBackend>("expected");
+        const auto secrets = CredentialBackend::secretService;
+        const auto wallet = CredentialBackend::kwallet;
+        QTest::newRow("GNOME") << u"GNOME"_s << u"gnome"_s << QString() << false << false << secrets;
+        QTest::newRow("GNOME with a wallet daemon")
+            << u"GNOME"_s << QString() << QString() << false << true << secrets;
+        QTest::newRow("Plasma 5 with its wallet")
+            << u"KDE"_s << u"plasma"_s << u"5"_s << true << true << wallet;
+        QTest::newRow("Plasma 5 before the wallet runs")
+            << u"KDE"_s << QString() << u"5"_s << false << false << secrets;
+        QTest::newRow("KDE 4") << u"KDE"_s << QString() << u"4"_s << false << false << wallet;
+        QTest::newRow("KDE session by its session name")
+            << QString() << u"kde"_s << u"5"_s << false << true << wallet;
+        QTest::newRow("KDE 4 session name")
+            << QString() << u"kde4"_s << QString() << false << false << wallet;
+        QTest::newRow("full KDE session only") << QString() << QString() << u"5"_s << true << true << wallet;
+        QTest::newRow("Plasma 6 is not told apart")
+            << u"KDE"_s << QString() << u"6"_s << true << true << secrets;
+        QTest::newRow("XFCE") << u"XFCE"_s << u"xfce"_s << QString() << false << true << secrets;
+        QTest::newRow("nothing set") << QString() << QString() << QString() << false << false << secrets;
+    }
+    void followsTheLibrarysChoice()
+    {
+        QFETCH(QString, currentDesktop);
+        QFETCH(QString, session);
+        QFETCH(QString, kdeVersion);
+        QFETCH(bool, kdeFullSession);
+        QFETCH(bool, kwalletRunning);
+        QFETCH(CredentialBackend, expected);
+        DesktopFacts facts;
+        facts.xdgCurrentDesktop = currentDesktop;
+        facts.desktopSession = session;
+        facts.kdeSessionVersion = kdeVersion;
+        facts.kdeFullSession = kdeFullSession;
+        facts.kwalletRunning = kwalletRunning;
+        QCOMPARE(credentialBackend(facts), expected);
+    }
+};
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -128,6 +210,8 @@ int main(int argc, char* argv[])
     int status = QTest::qExec(&withoutService, argc, argv);
     TestKeychainHelper helper;
     status |= QTest::qExec(&helper, argc, argv);
+    TestCredentialBackend backend;
+    status |= QTest::qExec(&backend, argc, argv);
     return status;
 }
 

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <cerrno>
 #include <sys/wait.h>
 
@@ -253,16 +255,35 @@ private Q_SLOTS:
         QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, 0);
     }
 
+    void dropsResultForDestroyedContext_data()
+    {
+        QTest::addColumn<bool>("contextDestroyed");
+        // The living context shows that the same wait would have seen a delivery.
+        QTest::newRow("context alive") << false;
+        QTest::newRow("context destroyed") << true;
+    }
     void dropsResultForDestroyedContext()
     {
+        QFETCH(bool, contextDestroyed);
         bool delivered = false;
-        auto* context = new QObject;
+        auto context = std::make_unique<QObject>();
+        QSemaphore workEnded;
         BackgroundTask::run(
-            context, [] { return ProcessRunner::runProcess(u"/bin/sleep"_s, {u"0.2"_s}); },
+            context.get(),
+            [&workEnded] {
+                CommandResult result = ProcessRunner::runProcess(u"/bin/sleep"_s, {u"0.2"_s});
+                workEnded.release();
+                return result;
+            },
             [&](const CommandResult&) { delivered = true; });
-        delete context;
-        QTest::qWait(TestSupport::scaledTimeout(600));
-        QVERIFY(!delivered);
+        if (contextDestroyed)
+            context.reset();
+        // Once the work has ended and its result was handed over, whatever was posted is delivered.
+        QVERIFY(workEnded.tryAcquire(1, TestSupport::scaledTimeout(10000)));
+        QVERIFY(BackgroundTask::pool()->waitForDone(TestSupport::scaledTimeout(10000)));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(delivered, !contextDestroyed);
     }
 };
 

@@ -208,14 +208,15 @@ private Q_SLOTS:
             QVERIFY(saved(controller));
             QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"päss-default"_s);
 
-            // A new user name moves nothing; the password is saved under it when next assigned.
+            // The password goes with a new user name; a later one replaces it there.
             controller.setUsername(u"admin"_s);
             QVERIFY(saved(controller));
-            QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), QString());
+            QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), u"päss-default"_s);
+            QCOMPARE(TestSupport::storedPassword(service, u"default"_s), QString());
             controller.setPassword(u"päss-admin"_s);
             QVERIFY(saved(controller));
             QCOMPARE(TestSupport::storedPassword(service, u"admin"_s), u"päss-admin"_s);
-            QCOMPARE(TestSupport::storedPassword(service, u"default"_s), u"päss-default"_s);
+            QCOMPARE(TestSupport::storedPassword(service, u"default"_s), QString());
             QVERIFY(!controller.passwordStoreFailed());
         }
         // The next start loads the password of the stored user name at its first status check, not

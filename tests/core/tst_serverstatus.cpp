@@ -102,6 +102,7 @@ private Q_SLOTS:
         controller().setUsername(username);
         if (!username.isEmpty())
             controller().setPassword(u"pa ss"_s);
+        controller().savePasswordNow(); // typing done, as when the field is left
         controller().setForceDisconnect(force);
         tools().setReply(arguments.at(0) + u"_SERVER"_s, u"Server done.\n"_s, 0, 0.2);
 

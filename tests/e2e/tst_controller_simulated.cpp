@@ -33,6 +33,7 @@ private:
     {
         controller().setUsername(m_sim->user());
         controller().setPassword(m_sim->password());
+        controller().savePasswordNow(); // typing done, as when the field is left
     }
     void waitForListings()
     {
@@ -213,6 +214,7 @@ private Q_SLOTS:
         QFETCH(std::optional<int>, databases);
         controller().setUsername(user);
         controller().setPassword(rightPassword ? m_sim->password() : u"wrong"_s);
+        controller().savePasswordNow(); // typing done, as when the field is left
         controller().refreshStatus();
         waitForListings();
         QCOMPARE(controller().clientCount(), clients);

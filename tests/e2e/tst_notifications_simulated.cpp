@@ -102,6 +102,7 @@ private Q_SLOTS:
         ServerController controller(platform);
         controller.setUsername(simulation.user());
         controller.setPassword(simulation.password());
+        controller.savePasswordNow(); // typing done, as when the field is left
         TrayPreferences preferences;
         QVERIFY(preferences.notifyStatusChanges());
         bool windowAway = false;
@@ -154,8 +155,15 @@ private Q_SLOTS:
                      .exitCode,
                  0);
         QVERIFY(checkUntil(controller, ServerStatus::stopped));
-        QTest::qWait(500);
-        QCOMPARE(summaries(), QStringList());
+        // Switched on again, the next announcement (a command of the user's ending while the window
+        // is away) arrives after anything the silenced stop could have sent: only it is there.
+        preferences.setNotifyStatusChanges(true);
+        windowAway = true;
+        controller.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!controller.isBusy(), settle());
+        QTRY_VERIFY_WITH_TIMEOUT(!summaries().isEmpty(), settle());
+        QCOMPARE(summaries(), QStringList{u"Start Database Server: done."_s});
+        windowAway = false;
 
         controller.setPassword({}); // leave no item in the test keyring
     }

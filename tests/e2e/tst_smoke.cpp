@@ -7,9 +7,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 #include <memory>
 #include <optional>
 #include <xcb/xcb.h>
@@ -86,15 +88,17 @@ private:
     xcb_connection_t* m_connection;
 };
 
-// Processes whose executable is the program.
-QList<qint64> programProcesses()
+// The processes of this test's run of the program: it and whatever it started, which inherit the
+// mark in their environment. Another run of the same build elsewhere on the machine carries none.
+QList<qint64> markedProcesses(const QByteArray& mark)
 {
     QList<qint64> pids;
-    const QString program = QFileInfo(QStringLiteral(VANTOREL_PROGRAM)).canonicalFilePath();
     for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
         bool numeric = false;
         const qint64 pid = entry.toLongLong(&numeric);
-        if (numeric && QFileInfo(u"/proc/"_s + entry + u"/exe"_s).symLinkTarget() == program)
+        QFile environment(u"/proc/"_s + entry + u"/environ"_s);
+        if (numeric && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(mark))
             pids << pid;
     }
     return pids;
@@ -123,6 +127,9 @@ private Q_SLOTS:
         env.insert(u"VANTOREL_TOOLS_DIR"_s, simulation.folder());
         env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         env.insert(u"XDG_CONFIG_HOME"_s, profile.path());
+        const QString markValue = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QByteArray mark = "VANTOREL_SMOKE_RUN=" + markValue.toLatin1();
+        env.insert(u"VANTOREL_SMOKE_RUN"_s, markValue);
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(VANTOREL_PROGRAM), {});
@@ -136,6 +143,7 @@ private Q_SLOTS:
             window = display.findWindow("vantorel");
         }
         QVERIFY2(window, "the program showed no window");
+        QVERIFY(markedProcesses(mark).contains(program.processId()));
         QTest::qWait(TestSupport::scaledTimeout(1500)); // let the first refreshes run
 
         display.requestClose(*window);
@@ -143,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
-        QVERIFY(programProcesses().isEmpty());
+        QCOMPARE(markedProcesses(mark), QList<qint64>());
         // The program's tool runs are gone too: only the simulation's own processes remain.
         QCOMPARE(simulation.ownProcesses(), before);
     }

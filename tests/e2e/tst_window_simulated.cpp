@@ -88,6 +88,7 @@ private Q_SLOTS:
         ServerController& controller = delegate.controller();
         controller.setUsername(simulation.user());
         controller.setPassword(simulation.password());
+        controller.savePasswordNow(); // typing done, as when the field is left
         ContentView view(controller, delegate.updateChecker(), delegate.shell());
         view.show();
 

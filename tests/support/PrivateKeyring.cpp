@@ -6,6 +6,7 @@
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -62,6 +63,34 @@ bool collectionLocked()
     return reply.type() == QDBusMessage::ReplyMessage &&
            reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
 }
+
+// The keyring's prompter interface, answered as far as opening a prompt and never further.
+class HeldPrompter : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.keyring.internal.Prompter")
+public:
+    int shown = 0;
+    QList<std::pair<QString, QString>> open; // (caller, callback object)
+
+    void closeAll()
+    {
+        for (const auto& [caller, callback] : std::exchange(open, {}))
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                caller, callback, u"org.gnome.keyring.internal.Prompter.Callback"_s, u"PromptDone"_s));
+    }
+
+public Q_SLOTS:
+    // Opened, and never made ready: the keyring waits as it does on a dialog left open.
+    void BeginPrompting(const QDBusObjectPath& callback)
+    {
+        ++shown;
+        open.append({message().service(), callback.path()});
+    }
+    void PerformPrompt(const QDBusObjectPath&, const QString&, const QVariantMap&, const QString&) {}
+    void StopPrompting(const QDBusObjectPath&) {}
+};
+
+HeldPrompter* heldPrompter = nullptr;
 
 } // namespace
 
@@ -144,3 +173,27 @@ bool PrivateKeyring::unlock()
                 {QVariant::fromValue(QDBusObjectPath(loginCollection)), QVariant::fromValue(master)});
     return !collectionLocked();
 }
+
+bool PrivateKeyring::holdUnlockPrompts()
+{
+    if (heldPrompter)
+        return true;
+    heldPrompter = new HeldPrompter;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.registerObject(u"/org/gnome/keyring/Prompter"_s, heldPrompter,
+                              QDBusConnection::ExportAllSlots) &&
+           bus.registerService(u"org.gnome.keyring.SystemPrompter"_s);
+}
+
+void PrivateKeyring::closeUnlockPrompts()
+{
+    if (heldPrompter)
+        heldPrompter->closeAll();
+}
+
+int PrivateKeyring::unlockPromptsShown()
+{
+    return heldPrompter ? heldPrompter->shown : 0;
+}
+
+#include "PrivateKeyring.moc"

@@ -19,4 +19,12 @@ bool lock();
 // Unlocks it with its password, as the user does in the desktop's own prompt.
 bool unlock();
 
+// Takes the place of the desktop's unlock prompt (as the desktop shell does) with one that opens and
+// is never answered, as a prompt the user leaves open: a read of a locked item then waits.
+bool holdUnlockPrompts();
+// Closes the prompts left open, as the user does who dismisses them.
+void closeUnlockPrompts();
+// How many unlock prompts the keyring has asked for since the start.
+int unlockPromptsShown();
+
 } // namespace PrivateKeyring

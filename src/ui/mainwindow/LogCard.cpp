@@ -71,10 +71,14 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
 void LogCard::render()
 {
     const LogStatus status = m_controller.logStatus();
-    const QDateTime since = m_controller.busySince();
-    const bool running = m_controller.isBusy() && since.isValid();
+    // A command waiting for the password is shown as a running one is: its time, and Cancel.
+    const QDateTime waitingSince = m_controller.passwordWaitSince();
+    const bool waiting = waitingSince.isValid();
+    const QDateTime since = waiting ? waitingSince : m_controller.busySince();
+    const bool running = waiting || (m_controller.isBusy() && since.isValid());
     // Another command's result (a component, a disconnection) may have replaced the running line.
-    const bool ticking = running && m_controller.log().startsWith(u"Running: "_s);
+    const bool ticking = running && (waiting ? m_controller.log() == ServerController::passwordWaitText()
+                                             : m_controller.log().startsWith(u"Running: "_s));
     // The log can be many megabytes: it is read again only when it changed, or while the short
     // running line counts its seconds (and once after, to drop the count).
     if (m_logChanged || ticking || m_ticking) {

@@ -13,8 +13,8 @@ class SymbolLabel;
 
 // The card at the bottom of the main window: the last command's log without its blank lines, on
 // a background coloured by the outcome, with a success or failure symbol beside the title. While a
-// Database Server or service command runs, its first line counts the time up and a Cancel button
-// offers a way out of a command that does not return.
+// Database Server or service command runs, or any command waits for the password, its first line
+// counts the time up and a Cancel button offers a way out of a command that does not return.
 class LogCard : public SectionCard {
     Q_OBJECT
 public:

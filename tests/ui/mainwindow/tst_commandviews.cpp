@@ -49,6 +49,7 @@ private Q_SLOTS:
         Window window;
         window.controller.setUsername(u"admin"_s);
         window.controller.setPassword(QString::fromLatin1(password));
+        window.controller.savePasswordNow(); // typing done, as when the field is left
         window.standIns.tools().setReply(u"STOP_SERVER"_s, {}, 0, 600);
         window.view.show();
         QPushButton* cancel = window.logCard()->cancelButton();
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(cancel->text(), u"Cancel"_s);
         // The time goes on by itself, every second.
         const QString first = window.logText();
-        QTRY_VERIFY_WITH_TIMEOUT(window.logText() != first, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.logText() != first, TestSupport::scaledTimeout(5000));
         QVERIFY2(running.match(window.logText()).hasMatch(), qPrintable(window.logText()));
         QVERIFY(!window.logText().contains(QString::fromLatin1(password)));
 
@@ -74,6 +75,31 @@ private Q_SLOTS:
         QVERIFY(!window.logText().contains(QString::fromLatin1(password)));
     }
 
+    void aCommandWaitingForThePasswordShowsItsTimeAndCanBeCancelled()
+    {
+        Window window;
+        window.controller.setUsername(u"admin"_s);
+        window.view.show();
+        window.controller.setPassword(u"S"_s); // the first letter of a password being typed
+        QPushButton* cancel = window.logCard()->cancelButton();
+
+        window.controller.stop();
+        const QRegularExpression waiting(uR"(^Waiting for the password from the keyring… 0:0\d$)"_s);
+        QVERIFY2(waiting.match(window.logText()).hasMatch(), qPrintable(window.logText()));
+        QVERIFY(cancel->isVisible());
+
+        // Before the typing pause would let it run.
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(cancel->isHidden());
+        QVERIFY2(window.logText().startsWith(u"Cancelled while waiting for the password."_s),
+                 qPrintable(window.logText()));
+        // Finishing the password later runs nothing that was cancelled.
+        window.controller.savePasswordNow();
+        QVERIFY(!window.controller.isBusy());
+        for (const QStringList& call : window.standIns.tools().fmsadminCalls())
+            QVERIFY(call.value(0) != u"STOP"_s);
+    }
+
     void aFigureThatCannotBeHadSaysWhy()
     {
         Window window;
@@ -83,14 +109,14 @@ private Q_SLOTS:
         window.view.show();
         window.controller.refreshStatus();
         QLabel* clients = window.label(u"clientsFigure"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"Unavailable"_s, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"Unavailable"_s, TestSupport::scaledTimeout(5000));
         QCOMPARE(clients->toolTip(), u"Error: 10502 (Host unreachable)"_s);
 
         window.standIns.tools().setReply(
             u"LIST_CLIENTS"_s, QString::fromUtf8(TestSupport::testData(u"clients/list-clients-one.txt"_s)),
             0);
         window.controller.refreshStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"1 connected client"_s, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(clients->text(), u"1 connected client"_s, TestSupport::scaledTimeout(5000));
         QCOMPARE(clients->toolTip(), QString());
     }
 };

@@ -244,6 +244,7 @@ private Q_SLOTS:
         controller.setUsername(u"admin"_s);
         // Typed rather than read from a store: the pictures are taken with none.
         controller.setPassword(u"correct horse"_s);
+        controller.savePasswordNow(); // typing done, as when the field is left
         controller.refreshStatus();
         QTRY_COMPARE_WITH_TIMEOUT(controller.clients().size(), 12, settle());
         auto under = window();

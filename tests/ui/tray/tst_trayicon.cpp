@@ -7,7 +7,6 @@
 #include "Appearance.h"
 #include "ContentView.h"
 #include "MainWindow.h"
-#include "NamedColors.h"
 #include "ServerController.h"
 #include "ServerName.h"
 #include "SettingsOptionsTab.h"
@@ -351,24 +350,28 @@ private Q_SLOTS:
         QTest::addColumn<ServerStatus>("status");
         QTest::addColumn<bool>("fmsadminPresent");
         QTest::addColumn<QString>("figures");
+        // The light palette's colours, written out: taken from the code under test they would
+        // follow any mistake in it.
+        QTest::addColumn<QColor>("dot");
         QTest::newRow("running") << ServerStatus::running << true
-                                 << u" · 2 connected clients · 3 hosted databases"_s;
-        QTest::newRow("stopped") << ServerStatus::stopped << true << QString();
-        QTest::newRow("service offline") << ServerStatus::serviceOffline << true << QString();
-        QTest::newRow("unknown") << ServerStatus::unknown << false << QString();
+                                 << u" · 2 connected clients · 3 hosted databases"_s << QColor(40, 167, 69);
+        QTest::newRow("stopped") << ServerStatus::stopped << true << QString() << QColor(225, 45, 35);
+        QTest::newRow("service offline")
+            << ServerStatus::serviceOffline << true << QString() << QColor(230, 126, 0);
+        QTest::newRow("unknown") << ServerStatus::unknown << false << QString() << QColor(142, 142, 147);
     }
     void pictureAndToolTipFollowTheStatus()
     {
         QFETCH(ServerStatus, status);
         QFETCH(bool, fmsadminPresent);
         QFETCH(QString, figures);
+        QFETCH(QColor, dot);
         const QString fmsadmin = controller().fmsadminPath();
         if (!fmsadminPresent)
             controller().setFmsadminPath(m_standIns->tools().dir() + u"/missing/fmsadmin"_s);
         checkNow(status);
 
-        const QColor expected = namedColor(statusColor(status), QApplication::palette());
-        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), expected.rgb(), settle());
+        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), dot.rgb(), settle());
         const QString tip =
             statusLabel(status) + u" on "_s + ServerName::cached(controller().tools()) + figures;
         QTRY_COMPARE_WITH_TIMEOUT(toolTipTitle(), tip, settle());
@@ -377,15 +380,13 @@ private Q_SLOTS:
 
     void pictureFollowsThePalette()
     {
-        const QColor light = namedColor(NamedColor::green, QApplication::palette());
+        const QColor light(40, 167, 69);
+        const QColor dark(48, 209, 88);
         QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), light.rgb(), settle());
         Appearance::apply(AppAppearance::dark);
-        const QColor dark = namedColor(NamedColor::green, Appearance::darkPalette());
-        QVERIFY(dark.rgb() != light.rgb());
         QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), dark.rgb(), settle());
         Appearance::apply(AppAppearance::light);
-        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(),
-                                  namedColor(NamedColor::green, QApplication::palette()).rgb(), settle());
+        QTRY_COMPARE_WITH_TIMEOUT(dotColour().rgb(), light.rgb(), settle());
     }
 
     void menuFollowsTheEnablingRules_data()
