@@ -72,6 +72,9 @@ BackupReading readNewestBackup(const QStringList& folders)
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             entries.next();
+            // A link's time would be its target's.
+            if (entries.fileInfo().isSymLink())
+                continue;
             const QDateTime modified = entries.fileInfo().lastModified();
             if (modified.isValid() && (!reading.newest.isValid() || modified > reading.newest)) {
                 reading.newest = modified;

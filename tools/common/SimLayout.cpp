@@ -68,3 +68,13 @@ QString SimLayout::supervisorLog() const
 {
     return stateDir() + u"/supervisor.log"_s;
 }
+
+QString SimLayout::serverDir() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("server"));
+}
+
+QString SimLayout::httpsPortFile() const
+{
+    return QDir(stateDir()).filePath(QStringLiteral("https-port"));
+}
