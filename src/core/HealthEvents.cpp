@@ -34,15 +34,12 @@ EventCounts HealthEventSource::refresh(const QDateTime& now)
     QList<QByteArray> lines = log.readAll().split('\n');
     if (start > 0 && !lines.isEmpty())
         lines.removeFirst(); // cut in the middle
-    const QDateTime since = now.addSecs(-24 * 3600);
+    // The log's times sort as text: comparing them so spares a time-zone conversion per line.
+    const QByteArray since = now.addSecs(-24 * 3600).toString(u"yyyy-MM-dd HH:mm:ss"_s).toLatin1();
     for (const QByteArray& line : lines) {
         // time, level, event number, host, message
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() < 2)
-            continue;
-        const QDateTime time =
-            QDateTime::fromString(QString::fromLatin1(fields[0].left(19)), u"yyyy-MM-dd HH:mm:ss"_s);
-        if (!time.isValid() || time < since || time > now.addSecs(60))
+        if (fields.size() < 2 || fields[0].size() < since.size() || fields[0].left(since.size()) < since)
             continue;
         const QByteArray level = fields[1].trimmed();
         if (level == "Error")

@@ -6,6 +6,7 @@
 #include "SettingsKeys.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,11 @@ QStringList HealthMonitor::backupFolders() const
         if (!folders.contains(folder))
             folders.append(folder);
     return folders;
+}
+
+bool HealthMonitor::isReading() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) { return slot.inFlight; });
 }
 
 std::optional<HealthItemKind> HealthMonitor::worst() const

@@ -36,6 +36,8 @@ public:
     std::optional<HealthItemKind> worst() const;
     // Whether a reading of `kind` has come back since start.
     bool hasRead(HealthItemKind kind) const { return m_slots[index(kind)].read; }
+    // Whether any reading is on its way.
+    bool isReading() const;
 
     QString dataFolder() const;
     QString defaultBackupFolder() const;
