@@ -66,6 +66,14 @@ void MainWindow::buildMenus()
     // caught on its way to any window of the program as well.
     qApp->installEventFilter(this);
 
+    QMenu* server = menuBar()->addMenu(tr("&Server"));
+    server->setObjectName(u"serverMenu"_s);
+    QAction* events = server->addAction(tr("Server &Events…"));
+    events->setObjectName(u"showEventLog"_s);
+    events->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    events->setMenuRole(QAction::NoRole);
+    connect(events, &QAction::triggered, this, [this] { m_content->setShowEventLog(true); });
+
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"helpMenu"_s);
     QAction* check = help->addAction(u"Check for Updates…"_s);

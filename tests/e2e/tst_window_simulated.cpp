@@ -3,7 +3,12 @@
 
 #include "AppDelegate.h"
 #include "ContentView.h"
+#include "EventLogFeed.h"
+#include "EventLogFilter.h"
+#include "EventLogModel.h"
+#include "EventLogView.h"
 #include "ServerController.h"
+#include "SheetHost.h"
 #include "Simulation.h"
 #include "SymbolWidgets.h"
 #include "TestSupport.h"
@@ -32,6 +37,40 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(u"VantorelWindowSimulated"_s);
         TestSupport::useTemporarySettings(m_settingsDir);
         QSettings().setValue(u"autoCheckForUpdatesOnLaunch"_s, false);
+    }
+
+    void serverEventsFollowTheSimulatedLog()
+    {
+        Simulation simulation;
+        QVERIFY2(simulation.isStarted(), qPrintable(simulation.startRun().errorOutput));
+        qputenv("VANTOREL_TOOLS_DIR", simulation.folder().toLocal8Bit());
+        qputenv("VANTOREL_SERVER_DIR", (simulation.folder() + u"/server"_s).toLocal8Bit());
+        PlatformTools platform = PlatformTools::forThisSystem();
+        qunsetenv("VANTOREL_TOOLS_DIR");
+        qunsetenv("VANTOREL_SERVER_DIR");
+        UpdateConnection connection = UpdateConnection::forThisRelease();
+        connection.versionURL = QUrl(u"https://127.0.0.1:9/software/vantorel/version.json"_s);
+        AppDelegate delegate(platform, connection);
+        ContentView view(delegate.controller(), delegate.updateChecker(), delegate.shell());
+        view.show();
+
+        view.setShowEventLog(true);
+        auto* sheet = qobject_cast<EventLogView*>(view.sheets().currentSheet());
+        QVERIFY(sheet);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->model()->rowCount() > 10, settle());
+        QVERIFY(sheet->feed()->problem().isEmpty());
+        sheet->filter()->setLevels(EventLogFilter::Levels::errors);
+        QCOMPARE(sheet->filter()->rowCount(), 0);
+
+        // The server starts logging errors, then rotates its log: the sheet follows both.
+        QCOMPARE(simulation.launcher(u"events"_s, {u"errors"_s}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->filter()->rowCount(), 1, settle());
+        const int before = sheet->model()->rowCount();
+        QCOMPARE(simulation.launcher(u"rotate-log"_s).exitCode, 0);
+        QCOMPARE(simulation.launcher(u"events"_s, {u"errors"_s}).exitCode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->filter()->rowCount(), 2, settle());
+        QVERIFY(sheet->model()->rowCount() >= before + 2);
+        QVERIFY(sheet->feed()->problem().isEmpty());
     }
 
     void stopAndStartFromTheWindow()

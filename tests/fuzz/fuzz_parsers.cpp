@@ -1,11 +1,12 @@
 // libFuzzer target over the fmsadmin output readers: whatever the text, a parsed client table
-// keeps its shape and the other readers return.
+// keeps its shape and the other readers return; an event log line keeps its text.
 //
 // An input that starts with a zero byte is read as raw UTF-16 (so lone surrogates reach the
 // parsers); any other input as UTF-8, which is what the seed corpus of captured outputs is.
 
 #include "AutoRestartParser.h"
 #include "ClientTableParser.h"
+#include "EventLog.h"
 
 #include <QString>
 #include <QTextBoundaryFinder>
@@ -146,5 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(files >= 0 && files <= lines.size(), "file count out of range", QString::number(files));
 
     (void)parseAutoRestart(output);
+
+    // An event line either has its fields, or keeps every character in its message.
+    for (const QStringView line : QStringView(output).split(u'\n')) {
+        const EventLine event = parseEventLine(line);
+        if (event.wellFormed) {
+            require(event.time.isValid() && !event.levelText.isEmpty(),
+                    "a parsed event line has no time or level", line.toString());
+        } else {
+            const QStringView kept = line.endsWith(u'\r') ? line.chopped(1) : line;
+            require(event.message == kept && event.number.isEmpty() && !event.time.isValid(),
+                    "an odd event line lost text", line.toString());
+        }
+    }
     return 0;
 }

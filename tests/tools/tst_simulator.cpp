@@ -2,6 +2,8 @@
 // them: fmsadmin's answers and exit codes, the stand-in processes seen by the real pgrep and ps,
 // the stand-in administrator dialog, and a clean end.
 
+#include "EventLog.h"
+#include "RecentEventCounter.h"
 #include "Simulation.h"
 #include "TestSupport.h"
 
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void passwordStaysPrivate();
     void takesThePasswordFromStandardInput();
     void clientsComeAndGo();
+    void keepsAnEventLog();
     void stopLeavesNothingRunning();
     void endsWithTheWatchedProcess();
 
@@ -608,6 +611,47 @@ void SimulatorTest::clientsComeAndGo()
     };
     QTRY_VERIFY_WITH_TIMEOUT(joinedAndLeft(), TestSupport::scaledTimeout(10000));
     QVERIFY(busy.stop());
+}
+
+void SimulatorTest::keepsAnEventLog()
+{
+    const QString log = m_sim->folder() + u"/server/Logs/Event.log"_s;
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    file.close();
+    QVERIFY(lines.size() > 10);
+    for (const QString& line : lines)
+        QVERIFY2(parseEventLine(line).wellFormed, qPrintable(line));
+    // History first, then the start of this simulation.
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-600);
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        const EventLine event = parseEventLine(line);
+        return event.message == u"Server started"_s && event.time > started;
+    }));
+
+    // A day's history without errors; the switch adds an Error and a Warning at once.
+    RecentEventCounter counter(log);
+    auto counts = counter.refresh(QDateTime::currentDateTime());
+    QCOMPARE((QPair(counts.errors, counts.warnings)), QPair(0, 0));
+    QCOMPARE(m_sim->launcher(u"events"_s, {u"errors"_s}).exitCode, 0);
+    counts = counter.refresh(QDateTime::currentDateTime());
+    QCOMPARE((QPair(counts.errors, counts.warnings)), QPair(1, 1));
+    QCOMPARE(m_sim->launcher(u"events"_s, {u"normal"_s}).exitCode, 0);
+
+    // A command that changes the server is logged; a rotation moves the lines to Event-old.log.
+    runAuthenticated(u"STOP SERVER -y"_s);
+    runAuthenticated(u"START SERVER"_s);
+    QCOMPARE(m_sim->launcher(u"rotate-log"_s).exitCode, 0);
+    QVERIFY(QFileInfo(log).exists());
+    QFile old(m_sim->folder() + u"/server/Logs/Event-old.log"_s);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray oldText = old.readAll();
+    QVERIFY(oldText.contains("\tDatabase Server stopped\n"));
+    QVERIFY(oldText.endsWith("\tDatabase Server started\n"));
+    counts = counter.refresh(QDateTime::currentDateTime());
+    QCOMPARE((QPair(counts.errors, counts.warnings)), QPair(1, 1));
+    QCOMPARE(m_sim->launcher(u"events"_s, {u"sometimes"_s}).exitCode, 2);
 }
 
 void SimulatorTest::stopLeavesNothingRunning()

@@ -2,6 +2,7 @@
 
 #include "ControlChannel.h"
 #include "SimComponents.h"
+#include "SimEventLog.h"
 #include "SimLayout.h"
 
 #include <QCoreApplication>
@@ -240,5 +241,34 @@ int SimLauncher::setDialogAnswer(const QString& folder, const QString& answer)
         return 1;
     }
     file.write(answer.toUtf8() + '\n');
+    return 0;
+}
+
+int SimLauncher::setEventMode(const QString& folder, const QString& mode)
+{
+    if (mode != u"errors"_s && mode != u"normal"_s) {
+        complain(u"the event log is errors or normal, not "_s + mode);
+        return 2;
+    }
+    const SimLayout layout(folder);
+    QString error;
+    if (!QDir(layout.stateDir()).exists()) {
+        complain(u"no simulation folder at "_s + layout.folder());
+        return 1;
+    }
+    if (!SimEventLog::setErrors(layout, mode == u"errors"_s, &error)) {
+        complain(error);
+        return 1;
+    }
+    return 0;
+}
+
+int SimLauncher::rotateEventLog(const QString& folder)
+{
+    QString error;
+    if (!SimEventLog::rotate(SimLayout(folder), &error)) {
+        complain(u"cannot rotate the event log: "_s + error);
+        return 1;
+    }
     return 0;
 }

@@ -37,4 +37,11 @@ int reset(const QString& folder);
 // How the stand-in administrator dialog answers from now on: "allow", "dismiss" or "refuse".
 int setDialogAnswer(const QString& folder, const QString& answer);
 
+// Whether the server's Event.log gets errors and warnings from now on: "errors" (one of each is
+// logged at once) or "normal".
+int setEventMode(const QString& folder, const QString& mode);
+
+// Rotates the server's Event.log: Event-old.log takes its lines, a new Event.log starts empty.
+int rotateEventLog(const QString& folder);
+
 } // namespace SimLauncher

@@ -2,7 +2,7 @@
 //
 //   vantorel-sim start <folder> [--user NAME] [--password-stdin] [--churn-ms N] [--delay-ms N] [--watch-pid
 //   PID] vantorel-sim stop <folder> vantorel-sim reset <folder> vantorel-sim dialog <folder>
-//   allow|dismiss|refuse
+//   allow|dismiss|refuse vantorel-sim events <folder> normal|errors vantorel-sim rotate-log <folder>
 //
 // Point the program at the simulation with VANTOREL_TOOLS_DIR=<folder>.
 
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Starts and stops a simulated FileMaker Server."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"start, stop, reset or dialog"_s);
+    parser.addPositionalArgument(u"command"_s, u"start, stop, reset, dialog, events or rotate-log"_s);
     parser.addPositionalArgument(u"folder"_s, u"The simulation folder, used as VANTOREL_TOOLS_DIR."_s);
     const QCommandLineOption user(u"user"_s, u"The admin account's name (default admin)."_s, u"name"_s,
                                   u"admin"_s);
@@ -50,7 +50,8 @@ int main(int argc, char* argv[])
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     const QString folder = positional.value(1);
-    if (folder.isEmpty() || (command == u"dialog"_s) != (positional.size() == 3) || positional.size() > 3) {
+    const bool takesValue = command == u"dialog"_s || command == u"events"_s;
+    if (folder.isEmpty() || takesValue != (positional.size() == 3) || positional.size() > 3) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
     }
@@ -81,6 +82,10 @@ int main(int argc, char* argv[])
         return SimLauncher::reset(folder);
     if (command == u"dialog"_s)
         return SimLauncher::setDialogAnswer(folder, positional.at(2));
+    if (command == u"events"_s)
+        return SimLauncher::setEventMode(folder, positional.at(2));
+    if (command == u"rotate-log"_s)
+        return SimLauncher::rotateEventLog(folder);
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include "ClientChurn.h"
 #include "ControlChannel.h"
+#include "EventWriter.h"
 #include "ProcessSupervisor.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ Supervisor::Supervisor(const SupervisorOptions& options, const QString& password
     , m_server(options.user, password)
     , m_processes(new ProcessSupervisor(m_layout.binDir(), this))
     , m_churn(new ClientChurn(m_server, options.churnMs, this))
+    , m_events(new EventWriter(m_layout, EventWriter::defaultIntervalMs, this))
 {
     connect(m_processes, &ProcessSupervisor::processEnded, this, [this](const QString& name) {
         m_server.processEnded(name);
@@ -167,6 +169,7 @@ void Supervisor::appendJournal(const QJsonObject& entry) const
     QFile file(m_layout.journalFile());
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(ControlChannel::encode(entry));
+    m_events->recordCommand(entry);
 }
 
 void Supervisor::watch()

@@ -10,6 +10,7 @@
 #include <functional>
 
 class ClientChurn;
+class EventWriter;
 class ProcessSupervisor;
 class QLocalSocket;
 
@@ -51,6 +52,7 @@ private:
     QLocalServer m_socketServer;
     ProcessSupervisor* m_processes = nullptr;
     ClientChurn* m_churn = nullptr;
+    EventWriter* m_events = nullptr;
     QTimer m_watchTimer;
     bool m_shuttingDown = false;
 };

@@ -6,6 +6,8 @@
 #include "ClientListView.h"
 #include "ConfirmationAlert.h"
 #include "DatabaseListView.h"
+#include "EventLog.h"
+#include "EventLogView.h"
 #include "HealthSection.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
@@ -106,11 +108,17 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     m_sheets->addBinding({u"databaseListSheet"_s, [this] { return m_showDatabaseList; },
                           [this] { setShowDatabaseList(false); },
                           [this](QWidget* window) { return new DatabaseListView(m_controller, window); }});
+    m_sheets->addBinding(
+        {u"eventLogSheet"_s, [this] { return m_showEventLog; }, [this] { setShowEventLog(false); },
+         [this](QWidget* window) {
+             return new EventLogView(eventLogPath(m_controller.tools().serverFolder), window);
+         }});
     connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
     connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showProcessListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showDatabaseListChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showEventLogChanged, m_sheets, &SheetHost::sync);
 
     connect(&m_controller, &ServerController::changed, this, &ContentView::render);
     render();
@@ -248,6 +256,12 @@ void ContentView::setShowDatabaseList(bool value)
     Q_EMIT showDatabaseListChanged();
 }
 
+void ContentView::setShowEventLog(bool value)
+{
+    m_showEventLog = value;
+    Q_EMIT showEventLogChanged();
+}
+
 QString ContentView::versionText()
 {
     const QString version = QApplication::applicationVersion();
@@ -256,7 +270,7 @@ QString ContentView::versionText()
 
 void ContentView::openEventsSheet()
 {
-    // Joined to the Events sheet once it is part of the window.
+    setShowEventLog(true);
 }
 
 void ContentView::openSchedulesSheet()

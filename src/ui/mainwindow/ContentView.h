@@ -49,6 +49,9 @@ public:
     void setShowDatabaseList(bool value);
     void setShowClientList(bool value);
     void setShowProcessList(bool value);
+    // The Server Events sheet: the server's Event.log.
+    bool showEventLog() const { return m_showEventLog; }
+    void setShowEventLog(bool value);
 
     SheetHost& sheets() const { return *m_sheets; }
     HealthSection* healthSection() const { return m_health; }
@@ -63,6 +66,7 @@ Q_SIGNALS:
     void showClientListChanged();
     void showProcessListChanged();
     void showDatabaseListChanged();
+    void showEventLogChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +93,7 @@ private:
     bool m_showClientList = false;
     bool m_showProcessList = false;
     bool m_showDatabaseList = false;
+    bool m_showEventLog = false;
     bool m_refreshOnPaint = false;
 
     QToolButton* m_iconButton = nullptr;

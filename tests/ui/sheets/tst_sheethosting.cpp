@@ -6,6 +6,7 @@
 #include "ClientListView.h"
 #include "ContentView.h"
 #include "DatabaseListView.h"
+#include "EventLogView.h"
 #include "ProcessListView.h"
 #include "ServerController.h"
 #include "SettingsView.h"
@@ -73,6 +74,9 @@ private:
         if (name == u"databaseListSheet"_s)
             return {[](Window& w, bool on) { w.view.setShowDatabaseList(on); },
                     [](Window& w) { return w.view.showDatabaseList(); }};
+        if (name == u"eventLogSheet"_s)
+            return {[](Window& w, bool on) { w.view.setShowEventLog(on); },
+                    [](Window& w) { return w.view.showEventLog(); }};
         return {[](Window& w, bool on) { w.view.setShowProcessList(on); },
                 [](Window& w) { return w.view.showProcessList(); }};
     }
@@ -86,7 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Closing>("closing");
         for (const QString& name : {u"settingsSheet"_s, u"updateSheet"_s, u"clientListSheet"_s,
-                                    u"processListSheet"_s, u"databaseListSheet"_s}) {
+                                    u"processListSheet"_s, u"databaseListSheet"_s, u"eventLogSheet"_s}) {
             QTest::addRow("%s, Done", qPrintable(name)) << name << Closing::done;
             QTest::addRow("%s, Escape", qPrintable(name)) << name << Closing::escape;
             QTest::addRow("%s, flag cleared", qPrintable(name)) << name << Closing::flagCleared;
@@ -108,6 +112,7 @@ private Q_SLOTS:
             : name == u"updateSheet"_s       ? qobject_cast<UpdateCheckView*>(sheet) != nullptr
             : name == u"clientListSheet"_s   ? qobject_cast<ClientListView*>(sheet) != nullptr
             : name == u"databaseListSheet"_s ? qobject_cast<DatabaseListView*>(sheet) != nullptr
+            : name == u"eventLogSheet"_s     ? qobject_cast<EventLogView*>(sheet) != nullptr
                                              : qobject_cast<ProcessListView*>(sheet) != nullptr;
         QVERIFY(rightKind);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));

@@ -10,6 +10,8 @@
 #include "CloseDatabaseAlert.h"
 #include "DatabaseListView.h"
 #include "DatabaseTableModel.h"
+#include "EventLogModel.h"
+#include "EventLogView.h"
 #include "HttpsTestServer.h"
 #include "ProcessListView.h"
 #include "ServerController.h"
@@ -290,6 +292,60 @@ private Q_SLOTS:
         QVERIFY(sheet->closeAlert());
         sheet->closeAlert()->delayField()->setValue(120);
         shoot(sheet->closeAlert(), u"databases-close-alert"_s);
+    }
+
+    void eventLog_data() { appearances(); }
+    void eventLog()
+    {
+        apply();
+        QTemporaryDir logDir;
+        const QString path = logDir.filePath(u"Event.log"_s);
+        QFile log(path);
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        struct Line {
+            int minutesAgo;
+            const char* level;
+            int number;
+            const char* message;
+        };
+        const Line lines[] = {
+            {1500, "Information", 30, "Server started"},
+            {1499, "Information", 154, "Admin Server started"},
+            {1380, "Information", 150, "Schedule \"Daily\" running."},
+            {1379, "Information", 152, "Schedule \"Daily\" completed."},
+            {900, "Information", 638,
+             "Client \"Anna Berg (anna-laptop) [192.168.1.24]\" opening a connection from \"anna-laptop "
+             "(192.168.1.24)\"."},
+            {880, "Information", 94,
+             "Client \"Anna Berg (anna-laptop) [192.168.1.24]\" opening database \"Sales Report 2024\"."},
+            {420, "Warning", 1113, "Backup folder \"Data/Backups/\" has less than 5% free space."},
+            {360, "Error", 7, "Schedule \"Hourly\" aborted; backup folder is full."},
+            {240, "Information", 22,
+             "Client \"Anna Berg (anna-laptop) [192.168.1.24]\" closing a connection."},
+            {120, "Information", 638,
+             "Client \"Ben Ortiz (frontdesk) [192.168.1.31]\" opening a connection from \"frontdesk "
+             "(192.168.1.31)\"."},
+            {60, "Information", 150, "Schedule \"Hourly\" running."},
+            {59, "Information", 152, "Schedule \"Hourly\" completed."},
+            {12, "Information", 14, "Database Server stopped"},
+            {11, "Information", 30, "Database Server started"},
+        };
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const Line& line : lines) {
+            log.write(now.addSecs(-60 * line.minutesAgo).toString(u"yyyy-MM-dd HH:mm:ss.zzz"_s).toUtf8() +
+                      '\t' + line.level + '\t' + QByteArray::number(line.number) + "\tvm\t" + line.message +
+                      '\n');
+            // A message the server wrapped: its second line has no fields of its own.
+            if (line.number == 7)
+                log.write("    Reason: not enough space on the backup volume.\n");
+        }
+        log.close();
+        auto under = window();
+        auto* sheet = new EventLogView(path, under.get());
+        sheet->open();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->model()->rowCount(), 15, settle());
+        sheet->table()->selectRow(7); // the error
+        shoot(sheet, u"events"_s);
     }
 
     void processList_data() { appearances(); }
