@@ -18,7 +18,9 @@ password=$(head -c 15 /dev/urandom | base64 | tr -d '/+=')
 printf '%s\n' "$password" | build/tools/vantorel-sim start "$tools" --password-stdin --watch-pid $$ >/dev/null
 printf '%s\n' "$password" | build/tools/vantorel-sim-credential admin
 mkdir -p "$XDG_CONFIG_HOME/Brindlewick"
-printf '[General]\nfmsadminUsername=admin\n' > "$XDG_CONFIG_HOME/Brindlewick/Vantorel.conf"
+# The Health section reads the simulation's server folder and its HTTPS listener.
+printf '[General]\nfmsadminUsername=admin\nhealthHttpsPort=%s\n' "$(cat "$tools/simulator/https-port")" \
+    > "$XDG_CONFIG_HOME/Brindlewick/Vantorel.conf"
 
 echo "No FileMaker Server installed: running Vantorel against a simulated server in a private profile ($profile)."
 VANTOREL_TOOLS_DIR=$tools VANTOREL_SERVER_DIR=$tools/server "$@" build/src/app/vantorel

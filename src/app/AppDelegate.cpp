@@ -3,6 +3,7 @@
 #include "AboutPanel.h"
 #include "Appearance.h"
 #include "DelegateShell.h"
+#include "HealthMonitor.h"
 #include "MenuRepair.h"
 #include "ServerController.h"
 #include "SettingsKeys.h"
@@ -25,7 +26,10 @@ AppDelegate::AppDelegate(PlatformTools tools, UpdateConnection connection, QObje
     , m_updateChecker(new UpdateChecker(std::move(connection), this))
     , m_shell(new DelegateShell(*this))
     , m_trayPreferences(new TrayPreferences(this))
+    , m_health(new HealthMonitor(m_controller->tools().serverFolder, this))
 {
+    // Health is read while the status is: with the window shown, or in the tray.
+    connect(m_controller, &ServerController::lastCheckedChanged, m_health, &HealthMonitor::check);
     const QVariant stored = QSettings().value(QLatin1StringView(appearanceKey));
     if (stored.typeId() == QMetaType::QString)
         m_appearance = appAppearanceFromRawValue(stored.toString()).value_or(AppAppearance::system);

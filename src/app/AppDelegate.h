@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ApplicationShell;
+class HealthMonitor;
 class ServerController;
 class TrayPreferences;
 class UpdateChecker;
@@ -34,6 +35,8 @@ public:
     // What the windows may ask of this delegate.
     ApplicationShell& shell() const { return *m_shell; }
     TrayPreferences& trayPreferences() const { return *m_trayPreferences; }
+    // Reads the server's health along with each status check.
+    HealthMonitor& health() const { return *m_health; }
 
     AppAppearance appearance() const { return m_appearance; }
     // Stores the raw value under "appAppearance" and applies the appearance at once.
@@ -70,6 +73,7 @@ private:
     UpdateChecker* m_updateChecker;
     ApplicationShell* m_shell;
     TrayPreferences* m_trayPreferences;
+    HealthMonitor* m_health;
     AppAppearance m_appearance = AppAppearance::system;
     QPointer<QMenuBar> m_mainMenu;
     QPointer<AboutPanel> m_aboutPanel;

@@ -24,6 +24,11 @@ TrayPreferences& DelegateShell::trayPreferences()
     return m_delegate.trayPreferences();
 }
 
+HealthMonitor* DelegateShell::health()
+{
+    return &m_delegate.health();
+}
+
 void DelegateShell::showAbout()
 {
     m_delegate.showAbout();

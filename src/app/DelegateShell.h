@@ -15,6 +15,7 @@ public:
     AppAppearance appearance() const override;
     void setAppearance(AppAppearance value) override;
     TrayPreferences& trayPreferences() override;
+    HealthMonitor* health() override;
     void showAbout() override;
 
 private:

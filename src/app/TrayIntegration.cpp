@@ -4,6 +4,8 @@
 #include "ChangeNotifications.h"
 #include "ContentView.h"
 #include "DesktopNotifier.h"
+#include "HealthMonitor.h"
+#include "HealthNotifications.h"
 #include "MainWindow.h"
 #include "ServerController.h"
 #include "ServerName.h"
@@ -32,12 +34,15 @@ TrayIntegration::TrayIntegration(AppDelegate& appDelegate, MainWindow& window, Q
         });
         connect(m_trayIcon.get(), &StatusTrayIcon::quitRequested, qApp, &QCoreApplication::quit,
                 Qt::QueuedConnection);
+        m_trayIcon->setHealth(&m_appDelegate.health());
         m_trayIcon->show();
     }
     m_notifier = DesktopNotifier::forThisSystem(m_trayIcon ? m_trayIcon->trayIcon() : nullptr);
     m_notifications =
         std::make_unique<ChangeNotifications>(controller, m_appDelegate.trayPreferences(), serverName,
                                               *m_notifier, [this] { return windowAway(); });
+    m_healthNotifications = std::make_unique<HealthNotifications>(
+        m_appDelegate.health(), m_appDelegate.trayPreferences(), serverName, *m_notifier);
     m_window.installEventFilter(this);
 }
 

@@ -6,6 +6,7 @@
 class AppDelegate;
 class ChangeNotifications;
 class DesktopNotifier;
+class HealthNotifications;
 class MainWindow;
 class StatusTrayIcon;
 
@@ -34,4 +35,5 @@ private:
     std::unique_ptr<StatusTrayIcon> m_trayIcon;
     std::unique_ptr<DesktopNotifier> m_notifier;
     std::unique_ptr<ChangeNotifications> m_notifications;
+    std::unique_ptr<HealthNotifications> m_healthNotifications;
 };

@@ -12,5 +12,15 @@ inline constexpr char appAppearance[] = "appAppearance";
 inline constexpr char autoCheckForUpdatesOnLaunch[] = "autoCheckForUpdatesOnLaunch";
 inline constexpr char keepRunningInTray[] = "keepRunningInTray";
 inline constexpr char notifyStatusChanges[] = "notifyStatusChanges";
+inline constexpr char healthDiskWarningPercent[] = "healthDiskWarningPercent";
+inline constexpr char healthDiskWarningGigabytes[] = "healthDiskWarningGigabytes";
+inline constexpr char healthDiskProblemPercent[] = "healthDiskProblemPercent";
+inline constexpr char healthDiskProblemGigabytes[] = "healthDiskProblemGigabytes";
+inline constexpr char healthBackupWarningHours[] = "healthBackupWarningHours";
+inline constexpr char healthBackupProblemHours[] = "healthBackupProblemHours";
+inline constexpr char healthCertificateWarningDays[] = "healthCertificateWarningDays";
+inline constexpr char healthCertificateProblemDays[] = "healthCertificateProblemDays";
+inline constexpr char healthBackupFolders[] = "healthBackupFolders";
+inline constexpr char healthHttpsPort[] = "healthHttpsPort";
 
 } // namespace SettingsKeys

@@ -14,11 +14,13 @@ QString counted(int count, const QString& noun)
 } // namespace
 
 QString trayToolTip(const QString& statusLabel, const QString& serverName, std::optional<int> clientCount,
-                    std::optional<int> databaseCount)
+                    std::optional<int> databaseCount, const QString& healthText)
 {
     QString text = statusLabel;
     if (!serverName.isEmpty())
         text += u" on "_s + serverName;
+    if (!healthText.isEmpty())
+        text += separator + healthText;
     if (clientCount)
         text += separator + counted(*clientCount, u"connected client"_s);
     if (databaseCount)

@@ -73,3 +73,8 @@ QString SimLayout::serverDir() const
 {
     return QDir(m_folder).filePath(QStringLiteral("server"));
 }
+
+QString SimLayout::httpsPortFile() const
+{
+    return QDir(stateDir()).filePath(QStringLiteral("https-port"));
+}

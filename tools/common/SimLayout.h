@@ -26,6 +26,7 @@ public:
     QString pidFile() const;       // the supervisor's process id
     QString supervisorLog() const; // the supervisor's standard error
     QString serverDir() const;     // the server's installation folder (VANTOREL_SERVER_DIR)
+    QString httpsPortFile() const; // the port of the simulated HTTPS listener
 
 private:
     QString m_folder;

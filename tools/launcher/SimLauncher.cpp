@@ -170,10 +170,14 @@ int SimLauncher::start(const QString& folder, const StartOptions& options)
 
     QProcess supervisor;
     supervisor.setProgram(QCoreApplication::applicationDirPath() + u"/vantorel-sim-supervisor"_s);
-    supervisor.setArguments({layout.folder(), u"--user"_s, options.user, u"--churn-ms"_s,
-                             QString::number(options.churnMs), u"--delay-ms"_s,
-                             QString::number(options.delayMs), u"--watch-pid"_s,
-                             QString::number(options.watchPid)});
+    supervisor.setArguments(
+        {layout.folder(), u"--user"_s, options.user, u"--churn-ms"_s, QString::number(options.churnMs),
+         u"--delay-ms"_s, QString::number(options.delayMs), u"--watch-pid"_s,
+         QString::number(options.watchPid), u"--backup-age-hours"_s, QString::number(options.backupAgeHours),
+         u"--certificate-days"_s, QString::number(options.certificateDays), u"--https-port"_s,
+         QString::number(options.httpsPort)});
+    if (options.certificateSelfSigned)
+        supervisor.setArguments(supervisor.arguments() << u"--certificate-self-signed"_s);
     supervisor.setWorkingDirectory(layout.stateDir());
     supervisor.setStandardInputFile(QProcess::nullDevice());
     supervisor.setStandardOutputFile(layout.supervisorLog());

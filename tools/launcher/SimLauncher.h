@@ -13,6 +13,12 @@ struct StartOptions {
     int churnMs = 6000;              // 0: the clients stay as they are
     int delayMs = 0;
     qint64 watchPid = 0;
+    // The server folder's newest backup is this old; its HTTPS certificate expires in this many
+    // days (negative: expired that long ago), signed by its own key when selfSigned.
+    double backupAgeHours = 7;
+    int certificateDays = 400;
+    bool certificateSelfSigned = false;
+    int httpsPort = 0; // 0: a free one, written to the simulation's https-port file
 };
 
 // Prepares `folder` as a tools folder (fmsadmin and the administrator dialog under their system

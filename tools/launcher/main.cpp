@@ -34,7 +34,17 @@ int main(int argc, char* argv[])
                                    u"0"_s);
     const QCommandLineOption watchPid(u"watch-pid"_s, u"Stop the simulation when this process ends."_s,
                                       u"pid"_s, u"0"_s);
-    parser.addOptions({user, passwordStdin, churn, delay, watchPid});
+    const QCommandLineOption backupAge(
+        u"backup-age-hours"_s, u"Age of the newest backup in the server folder."_s, u"hours"_s, u"7"_s);
+    const QCommandLineOption certificateDays(
+        u"certificate-days"_s, u"Days until the HTTPS certificate expires; negative: expired."_s, u"days"_s,
+        u"400"_s);
+    const QCommandLineOption selfSigned(u"certificate-self-signed"_s,
+                                        u"The HTTPS certificate signs itself."_s);
+    const QCommandLineOption httpsPort(
+        u"https-port"_s, u"Port of the HTTPS listener on 127.0.0.1; 0: a free one."_s, u"port"_s, u"0"_s);
+    parser.addOptions(
+        {user, passwordStdin, churn, delay, watchPid, backupAge, certificateDays, selfSigned, httpsPort});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
@@ -52,6 +62,10 @@ int main(int argc, char* argv[])
         options.churnMs = qMax(0, parser.value(churn).toInt());
         options.delayMs = qMax(0, parser.value(delay).toInt());
         options.watchPid = parser.value(watchPid).toLongLong();
+        options.backupAgeHours = qMax(0.0, parser.value(backupAge).toDouble());
+        options.certificateDays = parser.value(certificateDays).toInt();
+        options.certificateSelfSigned = parser.isSet(selfSigned);
+        options.httpsPort = qBound(0, parser.value(httpsPort).toInt(), 65535);
         if (parser.isSet(passwordStdin)) {
             std::string line;
             if (!std::getline(std::cin, line) || line.empty()) {

@@ -8,6 +8,7 @@
 #include "DatabaseListView.h"
 #include "EventLog.h"
 #include "EventLogView.h"
+#include "HealthSection.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
 #include "SectionCard.h"
@@ -74,6 +75,12 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     column->addWidget(buildHeader());
     m_status = new StatusSection(m_controller, m_controller.serverName(), this);
     column->addWidget(m_status);
+    if (HealthMonitor* health = m_shell.health()) {
+        m_health = new HealthSection(*health, this);
+        column->addWidget(m_health);
+        connect(m_health, &HealthSection::eventsRequested, this, &ContentView::openEventsSheet);
+        connect(m_health, &HealthSection::schedulesRequested, this, &ContentView::openSchedulesSheet);
+    }
     column->addWidget(buildDatabaseCard());
     column->addWidget(buildServiceCard());
     m_log = new LogCard(m_controller, this);
@@ -259,6 +266,16 @@ QString ContentView::versionText()
 {
     const QString version = QApplication::applicationVersion();
     return u"Version "_s + (version.isEmpty() ? u"—"_s : version);
+}
+
+void ContentView::openEventsSheet()
+{
+    setShowEventLog(true);
+}
+
+void ContentView::openSchedulesSheet()
+{
+    // Joined to the Schedules sheet once it is part of the window.
 }
 
 void ContentView::runCommand(ServerCommand command)

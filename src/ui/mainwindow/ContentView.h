@@ -14,6 +14,7 @@ class BusySpinner;
 class LogCard;
 class QLabel;
 class ConfirmationAlert;
+class HealthSection;
 class QMessageBox;
 class QToolButton;
 class ServerController;
@@ -53,6 +54,7 @@ public:
     void setShowEventLog(bool value);
 
     SheetHost& sheets() const { return *m_sheets; }
+    HealthSection* healthSection() const { return m_health; }
 
     // "Version " and the application's version, "—" when there is none.
     static QString versionText();
@@ -78,6 +80,9 @@ private:
     ActionButton* addCommand(ServerCommand command, const QString& title, const QString& accessibleName,
                              const QString& symbol, NamedColor color, QWidget* parent);
     void confirm(PendingAction action);
+    // Where the Health section's buttons lead.
+    void openEventsSheet();
+    void openSchedulesSheet();
     void render();
 
     ServerController& m_controller;
@@ -96,6 +101,7 @@ private:
     SymbolButton* m_processesButton = nullptr;
     SymbolButton* m_settingsButton = nullptr;
     StatusSection* m_status = nullptr;
+    HealthSection* m_health = nullptr; // none when the application watches no health
     LogCard* m_log = nullptr;
     std::map<ServerCommand, ActionButton*> m_commands;
     ConfirmationAlert* m_alert = nullptr;

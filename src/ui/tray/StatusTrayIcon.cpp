@@ -2,6 +2,8 @@
 
 #include "AppIcon.h"
 #include "FileChecks.h"
+#include "HealthMonitor.h"
+#include "HealthPresentation.h"
 #include "ServerController.h"
 #include "StatusPresentation.h"
 #include "TrayIconDrawing.h"
@@ -66,6 +68,16 @@ void StatusTrayIcon::show()
     m_tray->show();
 }
 
+void StatusTrayIcon::setHealth(HealthMonitor* health)
+{
+    if (m_health)
+        disconnect(m_health, nullptr, this, nullptr);
+    m_health = health;
+    if (m_health)
+        connect(m_health, &HealthMonitor::changed, this, &StatusTrayIcon::scheduleRender);
+    scheduleRender();
+}
+
 QAction* StatusTrayIcon::addCommand(ServerCommand command, const QString& text, const QString& name)
 {
     QAction* action = m_menu->addAction(text);
@@ -105,8 +117,10 @@ void StatusTrayIcon::render()
     m_restart->setEnabled(isCommandEnabled(ServerCommand::restart, context));
     m_statusLine->setText(trayStatusLine(label, checkedText(m_controller.lastChecked())));
 
+    const std::optional<HealthItemKind> worst = m_health ? m_health->worst() : std::nullopt;
     const QString tip =
-        trayToolTip(label, m_serverName, m_controller.clientCount(), m_controller.databaseCount());
+        trayToolTip(label, m_serverName, m_controller.clientCount(), m_controller.databaseCount(),
+                    worst ? m_health->item(*worst).brief : QString());
     if (tip != m_toolTip) {
         m_toolTip = tip;
         m_tray->setToolTip(tip);
@@ -117,7 +131,9 @@ void StatusTrayIcon::render()
 void StatusTrayIcon::redrawIcon(bool force)
 {
     const QPalette palette = QApplication::palette();
-    const QColor dot = namedColor(statusColor(m_controller.status()), palette);
+    const std::optional<HealthItemKind> worst = m_health ? m_health->worst() : std::nullopt;
+    const HealthLevel health = worst ? m_health->item(*worst).level : HealthLevel::fine;
+    const QColor dot = namedColor(trayDotColor(statusColor(m_controller.status()), health), palette);
     if (!force && m_drawnDot == dot.rgba())
         return;
     m_drawnDot = dot.rgba();

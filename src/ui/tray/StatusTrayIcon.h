@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class HealthMonitor;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
@@ -28,6 +29,9 @@ public:
     QString toolTip() const { return m_toolTip; }
 
     void show();
+    // The health item that wants attention joins the tooltip, and colours the dot when it is worse
+    // than the status.
+    void setHealth(HealthMonitor* health);
 
 Q_SIGNALS:
     // "Show Vantorel" or a click on the icon.
@@ -46,6 +50,7 @@ private:
     void redrawIcon(bool force);
 
     ServerController& m_controller;
+    HealthMonitor* m_health = nullptr;
     const QString m_serverName;
     QMenu* m_menu;
     QSystemTrayIcon* m_tray;

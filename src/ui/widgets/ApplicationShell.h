@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class HealthMonitor;
 class TrayPreferences;
 
 // What the windows ask of the application around them: the appearance setting, the tray's
@@ -18,6 +19,8 @@ public:
     virtual AppAppearance appearance() const = 0;
     virtual void setAppearance(AppAppearance value) = 0;
     virtual TrayPreferences& trayPreferences() = 0;
+    // What watches the server's health; none where the windows show no Health section.
+    virtual HealthMonitor* health() { return nullptr; }
     virtual void showAbout() = 0;
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "NamedColors.h"
 #include "ServerController.h"
 #include "SettingsGeneralTab.h"
+#include "SettingsHealthTab.h"
 #include "SettingsOptionsTab.h"
 #include "SettingsServerTab.h"
 #include "SheetStyles.h"
@@ -54,6 +55,8 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     m_tabs->addTab(new SettingsGeneralTab(shell, updateChecker, m_tabs), u"General"_s);
     m_tabs->addTab(m_serverTab, u"Server"_s);
     m_tabs->addTab(new SettingsOptionsTab(controller, shell.trayPreferences(), m_tabs), u"Options"_s);
+    if (HealthMonitor* health = shell.health())
+        m_tabs->addTab(new SettingsHealthTab(*health, m_tabs), tr("Health"));
     m_tabs->setCurrentIndex(0);
     renderTabSymbols();
     auto* tabArea = new QVBoxLayout;
@@ -136,8 +139,9 @@ void SettingsView::showSettingsNotice()
 void SettingsView::renderTabSymbols()
 {
     const QColor tint = secondaryColor(palette());
-    const QStringList symbols{u"gearshape"_s, u"server.rack"_s, u"slider.horizontal.3"_s};
-    for (int i = 0; i < symbols.size(); ++i)
+    const QStringList symbols{u"gearshape"_s, u"server.rack"_s, u"slider.horizontal.3"_s,
+                              u"checkmark.circle.fill"_s};
+    for (int i = 0; i < symbols.size() && i < m_tabs->count(); ++i)
         m_tabs->setTabIcon(i,
                            SymbolIcon::icon(symbols.at(i), tint, tint, tabSymbolSize, devicePixelRatioF()));
 }

@@ -145,15 +145,15 @@ private Q_SLOTS:
     void initTestCase() { useTestApplicationSettings(m_settingsDir); }
     void init() { resetTestSettings(); }
 
-    void showsTheThreeTabs()
+    void showsTheFourTabs()
     {
         Sheet sheet;
         QVERIFY(sheet.view->width() >= 480 && sheet.view->height() >= 380);
         QCOMPARE(sheet.view->minimumSize(), sheet.view->maximumSize()); // not resizable by hand
         QTabWidget* tabs = sheet.view->tabs();
-        QCOMPARE(tabs->count(), 3);
-        QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
-                 (QStringList{u"General"_s, u"Server"_s, u"Options"_s}));
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
+                 (QStringList{u"General"_s, u"Server"_s, u"Options"_s, u"Health"_s}));
         QCOMPARE(tabs->currentIndex(), 0);
         QComboBox* appearance = sheet.find<QComboBox>(u"appearanceMenu"_s);
         QCOMPARE((QStringList{appearance->itemText(0), appearance->itemText(1), appearance->itemText(2)}),
