@@ -53,7 +53,7 @@ void ServerController::handleDatabaseListResult(const CommandResult& result)
     }
     ClientTable table;
     if (code == 0)
-        table = ClientTableParser::parseHeadedTable(output);
+        table = ClientTableParser::parseHeadedTable(output, DatabaseTable::knownTitles());
     // An error, or a version that prints no table: its own words are the most useful thing to show.
     std::optional<QString> failure;
     if (code != 0 || !DatabaseTable::isDatabaseTable(table.header)) {
