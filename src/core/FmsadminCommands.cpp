@@ -44,11 +44,11 @@ namespace {
 // and quotes, backslashes, dollars and backquotes get a backslash. Everything else as it is.
 QString quotedForEcho(const QString& argument, bool isMessage)
 {
-    const bool needsQuotes = argument.isEmpty() || (isMessage && argument.startsWith(u'-'))
-        || std::any_of(argument.begin(), argument.end(), [](QChar c) {
-               return c.isSpace() || c.category() == QChar::Other_Control || c == u'"' || c == u'\''
-                   || c == u'\\' || c == u'$' || c == u'`';
-           });
+    const bool needsQuotes = argument.isEmpty() || (isMessage && argument.startsWith(u'-')) ||
+                             std::any_of(argument.begin(), argument.end(), [](QChar c) {
+                                 return c.isSpace() || c.category() == QChar::Other_Control || c == u'"' ||
+                                        c == u'\'' || c == u'\\' || c == u'$' || c == u'`';
+                             });
     if (!needsQuotes)
         return argument;
     QString quoted = u"\""_s;

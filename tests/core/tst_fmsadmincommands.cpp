@@ -157,10 +157,11 @@ void TestFmsadminCommands::echoReadsBack_data()
                                   << u"fmsadmin SEND -m \"Coffee's ready\""_s + credentials;
     QTest::newRow("plain words stay bare")
         << sendMessage(std::nullopt, u"Bye"_s, admin) << u"fmsadmin SEND -m Bye"_s + credentials;
-    QTest::newRow("file name with spaces") << pauseDatabase(u"Sales Report 2024.fmp12"_s, admin)
-                                           << u"fmsadmin PAUSE \"Sales Report 2024.fmp12\" -y"_s + credentials;
-    QTest::newRow("empty user name")
-        << listClients({QString(), u"pw"_s}) << u"fmsadmin LIST CLIENTS -u \"\" -p •••••• -y"_s;
+    QTest::newRow("file name with spaces")
+        << pauseDatabase(u"Sales Report 2024.fmp12"_s, admin)
+        << u"fmsadmin PAUSE \"Sales Report 2024.fmp12\" -y"_s + credentials;
+    QTest::newRow("empty user name") << listClients({QString(), u"pw"_s})
+                                     << u"fmsadmin LIST CLIENTS -u \"\" -p •••••• -y"_s;
     QTest::newRow("password with spaces is only bullets")
         << listFiles({u"admin"_s, u"my secret"_s}) << u"fmsadmin LIST FILES -u admin -p •••••• -y"_s;
 }

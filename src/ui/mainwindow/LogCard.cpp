@@ -61,8 +61,7 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     setAccessory(accessory);
     column()->addWidget(m_view);
 
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &LogCard::render);
+    connect(&m_clock, &ElapsedClock::ticked, this, &LogCard::render);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_controller.cancelCommand(); });
     connect(&m_controller, &ServerController::logChanged, this, [this] { m_logChanged = true; });
     render();
@@ -73,6 +72,7 @@ void LogCard::render()
     const LogStatus status = m_controller.logStatus();
     const QDateTime since = m_controller.busySince();
     const bool running = m_controller.isBusy() && since.isValid();
+    m_clock.follow(running ? since : QDateTime());
     // Another command's result (a component, a disconnection) may have replaced the running line.
     const bool ticking = running && m_controller.log().startsWith(u"Running: "_s);
     // The log can be many megabytes: it is read again only when it changed, or while the short
@@ -81,15 +81,11 @@ void LogCard::render()
         m_logChanged = false;
         QString shown = logExcerpt(m_controller.log());
         if (ticking)
-            shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
+            shown = withElapsed(shown, m_clock.seconds());
         m_view->setText(shown);
     }
     m_ticking = ticking;
     m_cancelButton->setVisible(running);
-    if (running && !m_clock.isActive())
-        m_clock.start();
-    else if (!running)
-        m_clock.stop();
     if (m_shownStatus == status)
         return;
     m_shownStatus = status;
