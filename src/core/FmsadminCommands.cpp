@@ -220,3 +220,40 @@ FmsadminCommand FmsadminCommands::sendMessage(const std::optional<QString>& clie
     appendCredentials(command, credentials, Credentials::always);
     return command;
 }
+
+FmsadminCommand FmsadminCommands::listSchedules(const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"LIST"_s, u"SCHEDULES"_s, u"-s"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    return command;
+}
+
+namespace {
+
+FmsadminCommand scheduleVerb(const QString& verb, const QString& schedule,
+                             const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({verb, u"SCHEDULE"_s, schedule, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    return command;
+}
+
+} // namespace
+
+FmsadminCommand FmsadminCommands::runSchedule(const QString& schedule, const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"RUN"_s, schedule, credentials);
+}
+
+FmsadminCommand FmsadminCommands::enableSchedule(const QString& schedule,
+                                                 const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"ENABLE"_s, schedule, credentials);
+}
+
+FmsadminCommand FmsadminCommands::disableSchedule(const QString& schedule,
+                                                  const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"DISABLE"_s, schedule, credentials);
+}

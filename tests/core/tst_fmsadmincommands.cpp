@@ -80,6 +80,14 @@ void TestFmsadminCommands::commandLines_data()
         {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"-p now"_s, u"-t"_s, u"0"_s});
     row("close, blank message", [](auto& c) { return closeDatabase(u"4"_s, u" \n"_s, 0, c); }, u"admin"_s,
         {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-t"_s, u"0"_s});
+    row("list schedules", [](auto& c) { return listSchedules(c); }, u"admin"_s,
+        {u"LIST"_s, u"SCHEDULES"_s, u"-s"_s, u, u"admin"_s, p, pw, y});
+    row("run schedule", [](auto& c) { return runSchedule(u"2"_s, c); }, u"admin"_s,
+        {u"RUN"_s, u"SCHEDULE"_s, u"2"_s, y, u, u"admin"_s, p, pw});
+    row("enable schedule", [](auto& c) { return enableSchedule(u"3"_s, c); }, u"admin"_s,
+        {u"ENABLE"_s, u"SCHEDULE"_s, u"3"_s, y, u, u"admin"_s, p, pw});
+    row("disable schedule without a user", [](auto& c) { return disableSchedule(u"3"_s, c); }, QString(),
+        {u"DISABLE"_s, u"SCHEDULE"_s, u"3"_s, y, u, QString(), p, pw});
     row("send to everyone", [](auto& c) { return sendMessage(std::nullopt, u"Coffee's ready"_s, c); },
         u"admin"_s, {u"SEND"_s, u"-m"_s, u"Coffee's ready"_s, u, u"admin"_s, p, pw});
     row("send to one client", [](auto& c) { return sendMessage(u"12"_s, u"-u\nsecond line"_s, c); },
