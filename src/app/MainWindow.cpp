@@ -66,6 +66,13 @@ void MainWindow::buildMenus()
     // caught on its way to any window of the program as well.
     qApp->installEventFilter(this);
 
+    QMenu* server = menuBar()->addMenu(tr("&Server"));
+    server->setObjectName(u"serverMenu"_s);
+    QAction* schedules = server->addAction(tr("Schedules…"));
+    schedules->setObjectName(u"showSchedules"_s);
+    schedules->setMenuRole(QAction::NoRole);
+    connect(schedules, &QAction::triggered, this, [this] { m_content->setShowScheduleList(true); });
+
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"helpMenu"_s);
     QAction* check = help->addAction(u"Check for Updates…"_s);

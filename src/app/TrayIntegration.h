@@ -34,4 +34,5 @@ private:
     std::unique_ptr<StatusTrayIcon> m_trayIcon;
     std::unique_ptr<DesktopNotifier> m_notifier;
     std::unique_ptr<ChangeNotifications> m_notifications;
+    bool m_quitting = false; // the application is quitting: a close is no hiding in the tray
 };

@@ -8,6 +8,7 @@
 #include "DatabaseListView.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
+#include "ScheduleListView.h"
 #include "SectionCard.h"
 #include "ServerController.h"
 #include "SettingsView.h"
@@ -99,11 +100,15 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     m_sheets->addBinding({u"databaseListSheet"_s, [this] { return m_showDatabaseList; },
                           [this] { setShowDatabaseList(false); },
                           [this](QWidget* window) { return new DatabaseListView(m_controller, window); }});
+    m_sheets->addBinding({u"scheduleListSheet"_s, [this] { return m_showScheduleList; },
+                          [this] { setShowScheduleList(false); },
+                          [this](QWidget* window) { return new ScheduleListView(m_controller, window); }});
     connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
     connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showProcessListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showDatabaseListChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showScheduleListChanged, m_sheets, &SheetHost::sync);
 
     connect(&m_controller, &ServerController::changed, this, &ContentView::render);
     render();
@@ -239,6 +244,12 @@ void ContentView::setShowDatabaseList(bool value)
 {
     m_showDatabaseList = value;
     Q_EMIT showDatabaseListChanged();
+}
+
+void ContentView::setShowScheduleList(bool value)
+{
+    m_showScheduleList = value;
+    Q_EMIT showScheduleListChanged();
 }
 
 QString ContentView::versionText()

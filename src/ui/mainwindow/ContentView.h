@@ -48,6 +48,9 @@ public:
     void setShowDatabaseList(bool value);
     void setShowClientList(bool value);
     void setShowProcessList(bool value);
+    // The Schedules sheet; the main window's menu and the Health section ask for it.
+    bool showScheduleList() const { return m_showScheduleList; }
+    void setShowScheduleList(bool value);
 
     SheetHost& sheets() const { return *m_sheets; }
 
@@ -61,6 +64,7 @@ Q_SIGNALS:
     void showClientListChanged();
     void showProcessListChanged();
     void showDatabaseListChanged();
+    void showScheduleListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +88,7 @@ private:
     bool m_showClientList = false;
     bool m_showProcessList = false;
     bool m_showDatabaseList = false;
+    bool m_showScheduleList = false;
     bool m_refreshOnPaint = false;
 
     QToolButton* m_iconButton = nullptr;
