@@ -1,6 +1,6 @@
 #!/bin/sh
-# Regenerates the pictures of the four sheets in docs/screenshots (sheet-*-light.png and
-# sheet-*-dark.png): settings, client list, process list and the update sheet in its states.
+# Regenerates the pictures of the sheets in docs/screenshots (sheet-*-light.png and
+# sheet-*-dark.png): settings, client list, databases, schedules, process list and the update sheet.
 # Runs the sheet picture test under Xvfb with stand-in tools, a local HTTPS server and private
 # settings, so nothing of this machine's own settings, keyring or server is touched.
 #

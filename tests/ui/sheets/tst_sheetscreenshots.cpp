@@ -12,6 +12,7 @@
 #include "DatabaseTableModel.h"
 #include "HttpsTestServer.h"
 #include "ProcessListView.h"
+#include "ScheduleListView.h"
 #include "ServerController.h"
 #include "SettingsView.h"
 #include "TestSupport.h"
@@ -290,6 +291,32 @@ private Q_SLOTS:
         QVERIFY(sheet->closeAlert());
         sheet->closeAlert()->delayField()->setValue(120);
         shoot(sheet->closeAlert(), u"databases-close-alert"_s);
+    }
+
+    void scheduleList_data() { appearances(); }
+    void scheduleList()
+    {
+        apply();
+        UiStandIns standIns;
+        // Packed as the tool packs its tables: one space after each column's longest entry.
+        standIns.tools().setReply(
+            u"LIST_SCHEDULES"_s,
+            u"ID Name             Type            Last Completed   Next Run         Status\n"
+            "1  Daily            Backup          2026-12-16 23:00 2026-12-17 23:00 Enabled\n"
+            "2  Hourly           Backup                                            Disabled\n"
+            "3  Verify All       Verify          2026-12-13 02:00 2026-12-20 02:00 Enabled\n"
+            "4  Purge Temp Files Script Sequence 2026-12-17 06:00 2026-12-18 06:00 Enabled\n"_s);
+        standIns.setProcesses(ServerStatus::running);
+        auto delegate = standIns.makeDelegate();
+        ServerController& controller = delegate->controller();
+        controller.setUsername(u"admin"_s);
+        controller.refreshStatus();
+        auto under = window();
+        auto* sheet = new ScheduleListView(controller, under.get());
+        sheet->open();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->model()->rowCount(), 4, settle());
+        sheet->table()->selectRow(1);
+        shoot(sheet, u"schedules"_s);
     }
 
     void processList_data() { appearances(); }

@@ -401,7 +401,7 @@ QMenu* DatabaseListView::makeCommandMenu(QWidget* parent)
     return menu;
 }
 
-void DatabaseListView::openMenuAt(const QPoint& position)
+void DatabaseListView::openMenuAt(const QPoint& position, bool fromKeyboard)
 {
     if (selectedRow().isEmpty())
         return;
@@ -410,6 +410,14 @@ void DatabaseListView::openMenuAt(const QPoint& position)
     if (menu->isEmpty())
         menu->addAction(tr("No command for this state"))->setEnabled(false);
     menu->popup(position);
+    if (fromKeyboard) {
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
 }
 
 bool DatabaseListView::eventFilter(QObject* watched, QEvent* event)
@@ -420,7 +428,8 @@ bool DatabaseListView::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
             !selectedRow().isEmpty()) {
             openMenuAt(
-                m_table->viewport()->mapToGlobal(m_table->visualRect(m_table->currentIndex()).center()));
+                m_table->viewport()->mapToGlobal(m_table->visualRect(m_table->currentIndex()).center()),
+                true);
             return true;
         }
     }

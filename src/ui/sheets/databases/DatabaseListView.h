@@ -63,7 +63,8 @@ private:
     void updateSelectionCommands();
     // The selected row; empty when none is selected.
     QStringList selectedRow() const;
-    void openMenuAt(const QPoint& position);
+    // Pops up the selected row's commands; from the keyboard the first is made current.
+    void openMenuAt(const QPoint& position, bool fromKeyboard = false);
     void askToClose(const QString& database, const QString& fileName);
     void askToPause(const QString& database, const QString& fileName);
     void askForMessage();

@@ -155,7 +155,7 @@ bool ScheduleListView::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
             !selected().id.isEmpty()) {
             const QRect cell = m_table->visualRect(m_table->currentIndex());
-            openMenuAt(m_table->viewport()->mapToGlobal(cell.center()));
+            openMenuAt(m_table->viewport()->mapToGlobal(cell.center()), true);
             return true;
         }
     }
@@ -214,13 +214,21 @@ QMenu* ScheduleListView::makeCommandMenu(QWidget* parent)
     return menu;
 }
 
-void ScheduleListView::openMenuAt(const QPoint& position)
+void ScheduleListView::openMenuAt(const QPoint& position, bool fromKeyboard)
 {
     if (selected().id.isEmpty())
         return;
     QMenu* menu = makeCommandMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(position);
+    if (fromKeyboard) {
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
 }
 
 void ScheduleListView::askToRun()

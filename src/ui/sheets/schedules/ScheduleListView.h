@@ -53,7 +53,8 @@ private:
     };
     Selected selected() const;
     void askToRun();
-    void openMenuAt(const QPoint& position);
+    // Pops up the selected row's commands; from the keyboard the first is made current.
+    void openMenuAt(const QPoint& position, bool fromKeyboard = false);
 
     ServerController& m_controller;
     QPointer<ServerController> m_watched;
