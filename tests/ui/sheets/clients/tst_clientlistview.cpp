@@ -641,7 +641,8 @@ private Q_SLOTS:
             cells << QString(titles.at(i).size(), u'x');
         table += cells.join(u"  "_s) + u'\n';
         Sheet sheet(table);
-        QTRY_COMPARE_WITH_TIMEOUT(sheet.model().rowCount(), 1, settle());
+        QVERIFY(sheet.listAgain());
+        QCOMPARE(sheet.model().rowCount(), 1);
         QPushButton* disconnect = sheet.view->disconnectButton();
         QVERIFY(!disconnect->isEnabled());
         sheet.table().selectRow(0);
