@@ -272,6 +272,8 @@ private Q_SLOTS:
         auto delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
         controller.setUsername(u"admin"_s);
+        // Typed, as no credential store runs here: the listing needs a known password.
+        controller.setPassword(u"pw"_s);
         controller.setDisconnectMessage(u"The server restarts in five minutes. Please save your work."_s);
         controller.refreshStatus();
         auto under = window();
@@ -310,6 +312,7 @@ private Q_SLOTS:
         auto delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
         controller.setUsername(u"admin"_s);
+        controller.setPassword(u"pw"_s);
         controller.refreshStatus();
         auto under = window();
         auto* sheet = new ScheduleListView(controller, under.get());

@@ -167,7 +167,11 @@ void ScheduleListView::showSchedules()
     const std::optional<QString> failure = m_controller.scheduleListFailure();
     m_model->setTable(failure ? QStringList() : m_controller.scheduleColumns(),
                       failure ? QList<QStringList>() : m_controller.schedules());
-    m_table->setColumnHidden(m_model->actionColumn(), true);
+    // The model's last column holds row buttons in the databases sheet; here the commands are
+    // under the table. Hidden by index, so every other column is shown again after a new listing.
+    for (int section = 0; section < m_model->columnCount(); ++section)
+        m_table->setColumnHidden(section, section == m_model->actionColumn());
+    m_table->resizeColumnsToContents();
     m_placeholder->setText(failure ? *failure : tr("No schedules."));
     m_placeholder->setForegroundRole(failure ? QPalette::WindowText : QPalette::PlaceholderText);
     const bool empty = failure || m_model->rowCount() == 0;
