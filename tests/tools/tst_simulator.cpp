@@ -215,8 +215,7 @@ void SimulatorTest::fmsadminAnswers_data()
                                             << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("files of a stopped server")
         << QStringList{u"STOP SERVER -y"_s} << u"OPEN 1 -y {auth}"_s << 6 << unreachable;
-    QTest::newRow("unknown command") << QStringList() << u"LIST PLUGINS {auth} -y"_s << 248
-                                     << invalidCommand;
+    QTest::newRow("unknown command") << QStringList() << u"LIST PLUGINS {auth} -y"_s << 248 << invalidCommand;
     QTest::newRow("unknown word") << QStringList() << u"FROB"_s << 248 << invalidCommand;
     QTest::newRow("no command") << QStringList() << u"-y {auth}"_s << 248 << invalidCommand;
     QTest::newRow("unknown option") << QStringList() << u"LIST FILES -z {auth}"_s << 248 << invalidCommand;
