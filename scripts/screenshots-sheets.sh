@@ -1,7 +1,7 @@
 #!/bin/sh
-# Regenerates the pictures of the four sheets in docs/screenshots (sheet-*-light.png and
-# sheet-*-dark.png): settings, client list, process list, server events and the update sheet in its
-# states.
+# Regenerates the pictures of the sheets in docs/screenshots (sheet-*-light.png and
+# sheet-*-dark.png): settings, client list, databases, schedules, process list, server events and
+# the update sheet in its states.
 # Runs the sheet picture test under Xvfb with stand-in tools, a local HTTPS server and private
 # settings, so nothing of this machine's own settings, keyring or server is touched.
 #

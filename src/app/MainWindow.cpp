@@ -73,6 +73,10 @@ void MainWindow::buildMenus()
     events->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     events->setMenuRole(QAction::NoRole);
     connect(events, &QAction::triggered, this, [this] { m_content->setShowEventLog(true); });
+    QAction* schedules = server->addAction(tr("Schedules…"));
+    schedules->setObjectName(u"showSchedules"_s);
+    schedules->setMenuRole(QAction::NoRole);
+    connect(schedules, &QAction::triggered, this, [this] { m_content->setShowScheduleList(true); });
 
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"helpMenu"_s);

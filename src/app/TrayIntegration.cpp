@@ -44,10 +44,13 @@ TrayIntegration::TrayIntegration(AppDelegate& appDelegate, MainWindow& window, Q
     m_healthNotifications = std::make_unique<HealthNotifications>(
         m_appDelegate.health(), m_appDelegate.trayPreferences(), serverName, *m_notifier);
     m_window.installEventFilter(this);
+    // The application closes its windows as it quits: those closes are no hiding in the tray.
+    qApp->installEventFilter(this);
 }
 
 TrayIntegration::~TrayIntegration()
 {
+    qApp->removeEventFilter(this);
     m_window.removeEventFilter(this);
 }
 
@@ -67,12 +70,14 @@ bool TrayIntegration::windowAway() const
 
 bool TrayIntegration::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == qApp && event->type() == QEvent::Quit)
+        m_quitting = true;
     if (watched == &m_window && event->type() == QEvent::Show)
         QApplication::setQuitOnLastWindowClosed(
             m_appDelegate.applicationShouldTerminateAfterLastWindowClosed());
     if (watched != &m_window || event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);
-    if (!m_trayIcon || !m_trayIcon->trayIcon()->isVisible() ||
+    if (m_quitting || !m_trayIcon || !m_trayIcon->trayIcon()->isVisible() ||
         !m_appDelegate.trayPreferences().keepRunningInTray())
         return false;
     event->ignore();

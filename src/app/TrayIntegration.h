@@ -36,4 +36,5 @@ private:
     std::unique_ptr<DesktopNotifier> m_notifier;
     std::unique_ptr<ChangeNotifications> m_notifications;
     std::unique_ptr<HealthNotifications> m_healthNotifications;
+    bool m_quitting = false; // the application is quitting: a close is no hiding in the tray
 };

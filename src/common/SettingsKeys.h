@@ -22,5 +22,6 @@ inline constexpr char healthCertificateWarningDays[] = "healthCertificateWarning
 inline constexpr char healthCertificateProblemDays[] = "healthCertificateProblemDays";
 inline constexpr char healthBackupFolders[] = "healthBackupFolders";
 inline constexpr char healthHttpsPort[] = "healthHttpsPort";
+inline constexpr char clientListSize[] = "clientListSize";
 
 } // namespace SettingsKeys

@@ -85,6 +85,14 @@ public:
     // The code unit where character `index` starts; count() gives the end of the line.
     qsizetype codeUnitOffset(qsizetype index) const { return m_starts.isEmpty() ? index : m_starts[index]; }
 
+    // The character that holds code unit `offset`.
+    qsizetype characterAt(qsizetype offset) const
+    {
+        if (m_starts.isEmpty())
+            return offset;
+        return std::upper_bound(m_starts.begin(), m_starts.end(), offset) - m_starts.begin() - 1;
+    }
+
     // Only a character that is the space U+0020 alone: a space carrying a combining mark is
     // something else to the reader.
     bool isSpace(qsizetype index) const
@@ -221,6 +229,74 @@ QList<qsizetype> tableColumnPositions(const std::vector<LineCharacters>& lines)
     return positions;
 }
 
+// Where the known titles stand in the header, as [start, end) in characters: each found in any
+// letter case as whole words, the longest first so that a title holding a shorter one wins.
+QList<std::pair<qsizetype, qsizetype>> knownTitleSpans(QStringView header, const LineCharacters& characters,
+                                                       QStringList titles)
+{
+    std::stable_sort(titles.begin(), titles.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    for (const QString& title : titles) {
+        if (title.isEmpty())
+            continue;
+        for (qsizetype at = header.indexOf(title, 0, Qt::CaseInsensitive); at >= 0;
+             at = header.indexOf(title, at + 1, Qt::CaseInsensitive)) {
+            const qsizetype end = at + title.size();
+            if ((at > 0 && !isHorizontalSpace(header[at - 1])) ||
+                (end < header.size() && !isHorizontalSpace(header[end])))
+                continue;
+            const qsizetype from = characters.characterAt(at);
+            const qsizetype to = characters.characterAt(end - 1) + 1;
+            const bool overlaps = std::any_of(spans.begin(), spans.end(), [&](const auto& span) {
+                return from < span.second && span.first < to;
+            });
+            if (!overlaps)
+                spans.append({from, to});
+        }
+    }
+    return spans;
+}
+
+// The column starts of a headed table. The tool pads a column to one character more than its
+// longest entry, so a title as wide as its column is followed by a single space: known titles are
+// found by name, each a whole column, and only the rest is split at gaps of two or more spaces.
+QList<qsizetype> headedColumnPositions(const std::vector<LineCharacters>& lines, QStringView header,
+                                       const QStringList& knownTitles)
+{
+    const LineCharacters& headerCharacters = lines.front();
+    const auto spans = knownTitleSpans(header, headerCharacters, knownTitles);
+    const auto insideTitle = [&](qsizetype i) {
+        return std::any_of(spans.begin(), spans.end(),
+                           [i](const auto& span) { return span.first < i && i < span.second; });
+    };
+    std::vector<bool> isColumnStart;
+    const auto mark = [&](qsizetype i) {
+        if (insideTitle(i))
+            return;
+        if (static_cast<size_t>(i) >= isColumnStart.size())
+            isColumnStart.resize(static_cast<size_t>(i) + 1);
+        isColumnStart[static_cast<size_t>(i)] = true;
+    };
+    for (const auto& [from, to] : spans) {
+        mark(from);
+        // Whatever follows a known title after its spaces starts the next column.
+        qsizetype next = to;
+        while (next < headerCharacters.count() && headerCharacters.isSpace(next))
+            ++next;
+        if (next < headerCharacters.count())
+            mark(next);
+    }
+    for (const LineCharacters& line : lines)
+        line.forEachColumnStart(mark);
+    QList<qsizetype> positions;
+    for (size_t i = 0; i < isColumnStart.size(); ++i) {
+        if (isColumnStart[i])
+            positions.append(static_cast<qsizetype>(i));
+    }
+    return positions;
+}
+
 } // namespace
 
 ClientTable parseClientTable(const QString& output)
@@ -256,12 +332,14 @@ ClientTable parseClientTable(const QString& output)
     return table;
 }
 
-ClientTable parseHeadedTable(const QString& output)
+ClientTable parseHeadedTable(const QString& output, const QStringList& knownTitles)
 {
     const QList<QStringView> lineViews = dataLineViews(output);
     const std::vector<LineCharacters> lines = charactersOf(lineViews);
-    const QList<qsizetype> positions = tableColumnPositions(lines);
     ClientTable table;
+    if (lines.empty())
+        return table;
+    const QList<qsizetype> positions = headedColumnPositions(lines, lineViews.front(), knownTitles);
     if (positions.isEmpty())
         return table;
     table.header = lines.front().slice(positions);

@@ -41,9 +41,11 @@ QStringList slice(const QString& line, const QList<qsizetype>& positions);
 ClientTable parseClientTable(const QString& output);
 
 // A table whose first non-blank line is the header and every further line a row, whatever its
-// first cell holds (LIST FILES -s, which may have no numeric ID column). Columns are found as
-// parseClientTable() finds them; empty for blank output.
-ClientTable parseHeadedTable(const QString& output);
+// first cell holds (LIST FILES -s, which may have no numeric ID column). Each of `knownTitles`
+// found in the header (any letter case, as whole words) is one column even when a single space
+// parts it from its neighbours; the rest is split as parseClientTable() splits it. Empty for
+// blank output.
+ClientTable parseHeadedTable(const QString& output, const QStringList& knownTitles = {});
 
 // The number of lines that mention ".fmp12" in any letter case (LIST FILES output).
 int parseFileCount(const QString& output);

@@ -4,6 +4,14 @@ using namespace Qt::StringLiterals;
 
 namespace DatabaseTable {
 
+const QStringList& knownTitles()
+{
+    static const QStringList titles{u"ID"_s,        u"File"_s,        u"Clients"_s,
+                                    u"Size"_s,      u"Status"_s,      u"Enabled Extended Privileges"_s,
+                                    u"Encrypted"_s, u"Is Encrypted"_s};
+    return titles;
+}
+
 qsizetype columnNamed(const QStringList& columns, const QString& title)
 {
     for (qsizetype i = 0; i < columns.size(); ++i) {

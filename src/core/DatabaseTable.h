@@ -9,6 +9,11 @@ namespace DatabaseTable {
 
 enum class State { normal, closed, paused, unknown };
 
+// The titles that LIST FILES -s prints, as published write-ups give them: each is one column
+// however closely the tool packs it beside the next. "Is Encrypted" is how some versions title
+// the last one.
+const QStringList& knownTitles();
+
 // The index of the first column titled `title` (case ignored), or -1.
 qsizetype columnNamed(const QStringList& columns, const QString& title);
 

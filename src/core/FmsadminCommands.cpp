@@ -1,5 +1,7 @@
 #include "FmsadminCommands.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,9 +36,65 @@ QStringList FmsadminCommand::redactedArguments() const
     return redacted;
 }
 
+namespace {
+
+// An argument as a shell would take it back: in double quotes when it is empty or holds white
+// space, quotes, a backslash or control characters, or is a message that starts with a dash (which
+// would otherwise read as an option); inside, line breaks and tabs are written as \n, \r and \t,
+// and quotes, backslashes, dollars and backquotes get a backslash. Everything else as it is.
+QString quotedForEcho(const QString& argument, bool isMessage)
+{
+    const bool needsQuotes = argument.isEmpty() || (isMessage && argument.startsWith(u'-')) ||
+                             std::any_of(argument.begin(), argument.end(), [](QChar c) {
+                                 return c.isSpace() || c.category() == QChar::Other_Control || c == u'"' ||
+                                        c == u'\'' || c == u'\\' || c == u'$' || c == u'`';
+                             });
+    if (!needsQuotes)
+        return argument;
+    QString quoted = u"\""_s;
+    for (QChar c : argument) {
+        switch (c.unicode()) {
+        case u'\n':
+            quoted += u"\\n"_s;
+            break;
+        case u'\r':
+            quoted += u"\\r"_s;
+            break;
+        case u'\t':
+            quoted += u"\\t"_s;
+            break;
+        case u'"':
+        case u'\\':
+        case u'$':
+        case u'`':
+            quoted += u'\\';
+            quoted += c;
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    quoted += u'"';
+    return quoted;
+}
+
+} // namespace
+
 QString FmsadminCommand::echo() const
 {
-    return u"fmsadmin "_s + redactedArguments().join(u' ');
+    const QStringList redacted = redactedArguments();
+    QStringList shown;
+    shown.reserve(redacted.size());
+    for (qsizetype i = 0; i < redacted.size(); ++i) {
+        // The bullets stand for the password; they are not what ran, so they are never quoted.
+        if (i == passwordIndex) {
+            shown.append(redacted[i]);
+            continue;
+        }
+        const bool isMessage = i > 0 && redacted[i - 1] == u"-m"_s;
+        shown.append(quotedForEcho(redacted[i], isMessage));
+    }
+    return u"fmsadmin "_s + shown.join(u' ');
 }
 
 FmsadminCommand FmsadminCommands::server(const QString& verb, bool force,
@@ -161,4 +219,41 @@ FmsadminCommand FmsadminCommands::sendMessage(const std::optional<QString>& clie
     command.arguments << u"-m"_s << message;
     appendCredentials(command, credentials, Credentials::always);
     return command;
+}
+
+FmsadminCommand FmsadminCommands::listSchedules(const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({u"LIST"_s, u"SCHEDULES"_s, u"-s"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    command.arguments << u"-y"_s;
+    return command;
+}
+
+namespace {
+
+FmsadminCommand scheduleVerb(const QString& verb, const QString& schedule,
+                             const FmsadminCredentials& credentials)
+{
+    FmsadminCommand command = startedWith({verb, u"SCHEDULE"_s, schedule, u"-y"_s});
+    appendCredentials(command, credentials, Credentials::always);
+    return command;
+}
+
+} // namespace
+
+FmsadminCommand FmsadminCommands::runSchedule(const QString& schedule, const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"RUN"_s, schedule, credentials);
+}
+
+FmsadminCommand FmsadminCommands::enableSchedule(const QString& schedule,
+                                                 const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"ENABLE"_s, schedule, credentials);
+}
+
+FmsadminCommand FmsadminCommands::disableSchedule(const QString& schedule,
+                                                  const FmsadminCredentials& credentials)
+{
+    return scheduleVerb(u"DISABLE"_s, schedule, credentials);
 }

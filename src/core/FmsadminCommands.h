@@ -61,4 +61,12 @@ FmsadminCommand closeDatabase(const QString& database, const QString& message, i
 FmsadminCommand sendMessage(const std::optional<QString>& clientID, const QString& message,
                             const FmsadminCredentials& credentials);
 
+// LIST SCHEDULES -s: the server's schedules as a table.
+FmsadminCommand listSchedules(const FmsadminCredentials& credentials);
+
+// RUN, ENABLE and DISABLE of one schedule, named by its ID.
+FmsadminCommand runSchedule(const QString& schedule, const FmsadminCredentials& credentials);
+FmsadminCommand enableSchedule(const QString& schedule, const FmsadminCredentials& credentials);
+FmsadminCommand disableSchedule(const QString& schedule, const FmsadminCredentials& credentials);
+
 } // namespace FmsadminCommands

@@ -61,6 +61,9 @@ class ServerController : public QObject {
     Q_PROPERTY(std::optional<QString> busyDatabaseID READ busyDatabaseID NOTIFY busyDatabaseIDChanged)
     Q_PROPERTY(bool isSendingMessage READ isSendingMessage NOTIFY isSendingMessageChanged)
     Q_PROPERTY(bool watchDatabases READ watchDatabases WRITE setWatchDatabases NOTIFY watchDatabasesChanged)
+    Q_PROPERTY(QStringList scheduleColumns READ scheduleColumns NOTIFY schedulesChanged)
+    Q_PROPERTY(QList<QStringList> schedules READ schedules NOTIFY schedulesChanged)
+    Q_PROPERTY(bool watchSchedules READ watchSchedules WRITE setWatchSchedules NOTIFY watchSchedulesChanged)
     Q_PROPERTY(bool showSettings READ showSettings WRITE setShowSettings NOTIFY showSettingsChanged)
     Q_PROPERTY(QString fmsadminPath READ fmsadminPath WRITE setFmsadminPath NOTIFY fmsadminPathChanged)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
@@ -73,6 +76,11 @@ class ServerController : public QObject {
     Q_PROPERTY(bool settingsWriteFailed READ settingsWriteFailed NOTIFY settingsWriteFailedChanged)
 
 public:
+    // The changes that act on one row of a sheet, or on the whole sheet; one of each group runs at a
+    // time, each with a time limit and a way to cancel it.
+    enum class RowGroup { database, message, client, process, schedule };
+    Q_ENUM(RowGroup)
+
     explicit ServerController(PlatformTools tools = PlatformTools::forThisSystem(),
                               QObject* parent = nullptr);
     ~ServerController() override;
@@ -111,6 +119,14 @@ public:
     bool isSendingMessage() const { return m_isSendingMessage; }
     bool watchDatabases() const { return m_watchDatabases; }
     bool isFetchingDatabases() const { return m_isFetchingDatabases; }
+    QStringList scheduleColumns() const { return m_scheduleColumns; }
+    QList<QStringList> schedules() const { return m_schedules; }
+    // The tool's own text when LIST SCHEDULES -s gave no table (or failed); none otherwise.
+    std::optional<QString> scheduleListFailure() const { return m_scheduleListFailure; }
+    std::optional<QString> busyScheduleID() const { return m_busyScheduleID; }
+    bool watchSchedules() const { return m_watchSchedules; }
+    // When the change of `group` in flight started; invalid while none runs.
+    QDateTime rowCommandSince(RowGroup group) const;
     bool showSettings() const { return m_showSettings; }
     bool isFetchingClientCount() const { return m_isFetchingClientCount; }
     bool isFetchingDatabaseCount() const { return m_isFetchingDatabaseCount; }
@@ -141,6 +157,7 @@ public:
 
     void setAutoRefreshClients(bool value);
     void setWatchDatabases(bool value);
+    void setWatchSchedules(bool value);
     void setShowSettings(bool value);
     void setFmsadminPath(const QString& value);
     void setUsername(const QString& value);
@@ -201,6 +218,18 @@ public:
     // To one client, or to every client without an ID.
     void sendMessage(const std::optional<QString>& clientID, const QString& message);
 
+    // The server's schedules (LIST SCHEDULES -s), named by ScheduleTable::reference(); one command
+    // runs at a time and a refresh follows it.
+    void refreshSchedules();
+    void runSchedule(const QString& schedule);
+    void setScheduleEnabled(const QString& schedule, bool enabled);
+
+    // Ends the change of `group` in flight; its busy marker clears and the log says so.
+    void cancelRowCommand(RowGroup group);
+    // How long a change of a row may take before it is ended: 2 minutes, or
+    // VANTOREL_ROW_COMMAND_TIMEOUT_MS as read at first use.
+    static std::chrono::milliseconds rowCommandTimeout();
+
     // Component processes.
     void runProcessCommand(const QString& verb, const ServerProcess& process);
     std::optional<bool> isRunning(const ServerProcess& process) const;
@@ -236,6 +265,10 @@ Q_SIGNALS:
     void isSendingMessageChanged();
     void watchDatabasesChanged();
     void showSettingsChanged();
+    void schedulesChanged(); // the columns, the rows and the failure text
+    void busyScheduleIDChanged();
+    void watchSchedulesChanged();
+    void rowCommandsChanged();
     void fmsadminPathChanged();
     void usernameChanged();
     void passwordChanged();
@@ -315,11 +348,27 @@ private:
     void handleDisconnectClientResult(const CommandResult& result);
 
     void handleDatabaseListResult(const CommandResult& result);
-    void runDatabaseCommand(const QString& database, const FmsadminCommand& command);
+    // `extraTime` is added to the time limit (a close waits out its delay).
+    void runDatabaseCommand(const QString& database, const FmsadminCommand& command,
+                            std::chrono::milliseconds extraTime = {});
+
+    void handleScheduleListResult(const CommandResult& result);
+    void runScheduleCommand(const QString& schedule, const FmsadminCommand& command);
+
+    // Registers the change of `group` about to run: `onCancelled` runs with the cancel's entry if
+    // it is cancelled. Returns the control that ends it and the serial its result must carry.
+    std::pair<std::shared_ptr<ProcessRunner::RunControl>, quint64>
+    beginRowCommand(RowGroup group, const QString& echo,
+                    std::function<void(const CommandResult&)> onCancelled);
+    // Whether the result with `serial` is the one awaited (false after a cancel); forgets it.
+    bool endRowCommand(RowGroup group, quint64 serial);
+    ProcessRunner::RunOptions rowCommandOptions(const std::shared_ptr<ProcessRunner::RunControl>& control,
+                                                std::chrono::milliseconds extra = {}) const;
 
     void refreshProcessStates();
     void handleProcessCommandResult(const CommandResult& result, const QString& verb,
                                     const ServerProcess& process);
+    void processCommandCancelled(const CommandResult& cancelled, const QString& what, const QString& echo);
     void applyAutoRestartSettings(const QMap<QString, bool>& settings, const std::optional<QString>& failure);
     void handleAutoRestartResult(const CommandResult& change, const QString& flag,
                                  std::optional<bool> confirmed, const ServerProcess& process);
@@ -358,6 +407,22 @@ private:
     bool m_watchDatabases = false;
     bool m_isFetchingDatabases = false;
     bool m_listDatabasesAgain = false;
+    QStringList m_scheduleColumns;
+    QList<QStringList> m_schedules;
+    std::optional<QString> m_scheduleListFailure;
+    std::optional<QString> m_busyScheduleID;
+    bool m_watchSchedules = false;
+    bool m_isFetchingSchedules = false;
+    bool m_listSchedulesAgain = false;
+    struct RowRun {
+        std::shared_ptr<ProcessRunner::RunControl> control;
+        QDateTime since;
+        quint64 serial = 0;
+        QString echo;
+        std::function<void(const CommandResult&)> onCancelled;
+    };
+    QMap<RowGroup, RowRun> m_rowRuns;
+    quint64 m_rowSerial = 0;
     bool m_showSettings = false;
     bool m_isFetchingClientCount = false;
     bool m_isFetchingDatabaseCount = false;

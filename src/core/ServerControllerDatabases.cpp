@@ -53,7 +53,7 @@ void ServerController::handleDatabaseListResult(const CommandResult& result)
     }
     ClientTable table;
     if (code == 0)
-        table = ClientTableParser::parseHeadedTable(output);
+        table = ClientTableParser::parseHeadedTable(output, DatabaseTable::knownTitles());
     // An error, or a version that prints no table: its own words are the most useful thing to show.
     std::optional<QString> failure;
     if (code != 0 || !DatabaseTable::isDatabaseTable(table.header)) {
@@ -80,8 +80,10 @@ void ServerController::closeDatabase(const QString& database, const QString& mes
             {}, [this, database, message, delaySeconds] { closeDatabase(database, message, delaySeconds); },
             [this] { refuseWithoutPassword(false); }))
         return;
+    // The tool may wait out the delay given to the users before it answers.
     runDatabaseCommand(database,
-                       FmsadminCommands::closeDatabase(database, message, delaySeconds, credentials()));
+                       FmsadminCommands::closeDatabase(database, message, delaySeconds, credentials()),
+                       std::chrono::seconds(qMax(0, delaySeconds)));
 }
 
 void ServerController::pauseDatabase(const QString& database)
@@ -100,7 +102,8 @@ void ServerController::resumeDatabase(const QString& database)
     runDatabaseCommand(database, FmsadminCommands::resumeDatabase(database, credentials()));
 }
 
-void ServerController::runDatabaseCommand(const QString& database, const FmsadminCommand& command)
+void ServerController::runDatabaseCommand(const QString& database, const FmsadminCommand& command,
+                                          std::chrono::milliseconds extraTime)
 {
     if (m_busyDatabaseID || database.isEmpty())
         return;
@@ -109,14 +112,20 @@ void ServerController::runDatabaseCommand(const QString& database, const Fmsadmi
         return;
     }
     publish(m_busyDatabaseID, database, &ServerController::busyDatabaseIDChanged);
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options,
-                      [this, echo = command.echo()](const CommandResult& result) {
-                          publish(m_busyDatabaseID, std::nullopt, &ServerController::busyDatabaseIDChanged);
-                          setLog(CommandLine::resultEntry(echo, result),
-                                 result.exitCode == 0 ? LogStatus::success : LogStatus::error);
-                          refreshDatabases();
-                          refreshDatabaseCount();
+    const QString echo = command.echo();
+    const auto finish = [this, echo](const CommandResult& result, LogStatus status) {
+        publish(m_busyDatabaseID, std::nullopt, &ServerController::busyDatabaseIDChanged);
+        setLog(CommandLine::resultEntry(echo, result), status);
+        refreshDatabases();
+        refreshDatabaseCount();
+    };
+    const auto [control, serial] =
+        beginRowCommand(RowGroup::database, echo,
+                        [finish](const CommandResult& result) { finish(result, LogStatus::neutral); });
+    FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control, extraTime),
+                      [this, finish, serial](const CommandResult& result) {
+                          if (endRowCommand(RowGroup::database, serial))
+                              finish(result, result.exitCode == 0 ? LogStatus::success : LogStatus::error);
                       });
 }
 
@@ -134,11 +143,17 @@ void ServerController::sendMessage(const std::optional<QString>& clientID, const
         return;
     publish(m_isSendingMessage, true, &ServerController::isSendingMessageChanged);
     const FmsadminCommand command = FmsadminCommands::sendMessage(clientID, message, credentials());
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath, command, options,
-                      [this, echo = command.echo()](const CommandResult& result) {
-                          publish(m_isSendingMessage, false, &ServerController::isSendingMessageChanged);
-                          setLog(CommandLine::resultEntry(echo, result),
-                                 result.exitCode == 0 ? LogStatus::success : LogStatus::error);
+    const QString echo = command.echo();
+    const auto finish = [this, echo](const CommandResult& result, LogStatus status) {
+        publish(m_isSendingMessage, false, &ServerController::isSendingMessageChanged);
+        setLog(CommandLine::resultEntry(echo, result), status);
+    };
+    const auto [control, serial] =
+        beginRowCommand(RowGroup::message, echo,
+                        [finish](const CommandResult& result) { finish(result, LogStatus::neutral); });
+    FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
+                      [this, finish, serial](const CommandResult& result) {
+                          if (endRowCommand(RowGroup::message, serial))
+                              finish(result, result.exitCode == 0 ? LogStatus::success : LogStatus::error);
                       });
 }

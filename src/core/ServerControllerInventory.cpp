@@ -115,10 +115,19 @@ void ServerController::disconnectClient(const QString& id)
         return;
     publish(m_disconnectingClientID, id, &ServerController::disconnectingClientIDChanged);
 
-    const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-    FmsadminTask::run(this, m_fmsadminPath,
-                      FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials()), options,
-                      [this](const CommandResult& result) { handleDisconnectClientResult(result); });
+    const FmsadminCommand command =
+        FmsadminCommands::disconnectClient(id, m_disconnectMessage, credentials());
+    const auto [control, serial] = beginRowCommand(
+        RowGroup::client, command.echo(), [this, echo = command.echo()](const CommandResult& result) {
+            publish(m_disconnectingClientID, std::nullopt, &ServerController::disconnectingClientIDChanged);
+            setLog(CommandLine::resultEntry(echo, result), LogStatus::neutral);
+            refreshClientCount();
+        });
+    FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
+                      [this, serial](const CommandResult& result) {
+                          if (endRowCommand(RowGroup::client, serial))
+                              handleDisconnectClientResult(result);
+                      });
 }
 
 void ServerController::handleDisconnectClientResult(const CommandResult& result)

@@ -32,11 +32,6 @@ ProcessRunner::RunOptions readOptions(const QString& name = u"fmsadmin"_s)
     return {ProcessRunner::RunKind::reads, ServerController::listingTimeout(), nullptr, name};
 }
 
-ProcessRunner::RunOptions changeOptions()
-{
-    return {ProcessRunner::RunKind::changes, {}, nullptr, u"fmsadmin"_s};
-}
-
 // The executable names of a successful listing (the title line included); none when it failed.
 std::optional<QSet<QString>> listRunningNames(const QString& ps, const QStringList& arguments)
 {
@@ -112,10 +107,27 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     publish(m_busyProcessID, process.id, &ServerController::busyProcessIDChanged);
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
-    FmsadminTask::run(this, m_fmsadminPath, FmsadminCommands::component(verb, process.id, credentials()),
-                      changeOptions(), [this, verb, process](const CommandResult& result) {
-                          handleProcessCommandResult(result, verb, process);
+    const FmsadminCommand command = FmsadminCommands::component(verb, process.id, credentials());
+    const auto [control, serial] = beginRowCommand(
+        RowGroup::process, command.echo(), [this, verb, process](const CommandResult& result) {
+            processCommandCancelled(result, capitalised(verb) + u' ' + process.name,
+                                    u"fmsadmin "_s + verb + u' ' + process.id);
+        });
+    FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
+                      [this, verb, process, serial](const CommandResult& result) {
+                          if (endRowCommand(RowGroup::process, serial))
+                              handleProcessCommandResult(result, verb, process);
                       });
+}
+
+void ServerController::processCommandCancelled(const CommandResult& cancelled, const QString& what,
+                                               const QString& echo)
+{
+    publish(m_busyProcessID, std::nullopt, &ServerController::busyProcessIDChanged);
+    publish(m_processMessage, what + u": "_s + cancelled.output, &ServerController::processMessageChanged);
+    publish(m_processMessageIsError, false, &ServerController::processMessageIsErrorChanged);
+    setLog(CommandLine::resultEntry(echo, cancelled), LogStatus::neutral);
+    refreshStatus();
 }
 
 void ServerController::handleProcessCommandResult(const CommandResult& result, const QString& verb,
@@ -205,6 +217,14 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
     const QString flag = enabled ? u"ON"_s : u"OFF"_s;
+    const auto [control, serial] =
+        beginRowCommand(RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
+                        [this, process, flag](const CommandResult& result) {
+                            processCommandCancelled(result, u"Auto-restart for "_s + process.name,
+                                                    u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
+                            refreshAutoRestartSettings();
+                        });
+    const ProcessRunner::RunOptions changeLimit = rowCommandOptions(control);
     const QString path = m_fmsadminPath;
     const QStringList change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials()).arguments;
     const QStringList read = FmsadminCommands::readAutoRestart(process.id, credentials()).arguments;
@@ -214,17 +234,18 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
     };
     BackgroundTask::run(
         this,
-        [path, change, read] {
+        [path, change, read, changeLimit] {
             Outcome outcome;
-            outcome.change = ProcessRunner::runProcess(path, change, changeOptions());
+            outcome.change = ProcessRunner::runProcess(path, change, changeLimit);
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
             const CommandResult readBack = ProcessRunner::runProcess(path, read, readOptions());
             if (readBack.exitCode == 0)
                 outcome.confirmed = parseAutoRestart(readBack.output);
             return outcome;
         },
-        [this, flag, process](const Outcome& outcome) {
-            handleAutoRestartResult(outcome.change, flag, outcome.confirmed, process);
+        [this, flag, process, serial](const Outcome& outcome) {
+            if (endRowCommand(RowGroup::process, serial))
+                handleAutoRestartResult(outcome.change, flag, outcome.confirmed, process);
         });
 }
 

@@ -64,6 +64,8 @@ void ServerController::refreshStatus()
     refreshDatabaseCount();
     if (m_watchDatabases)
         refreshDatabases();
+    if (m_watchSchedules)
+        refreshSchedules();
     refreshProcessStates();
 }
 

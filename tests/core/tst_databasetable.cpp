@@ -59,6 +59,30 @@ void TestDatabaseTable::parsesListings_data()
                                   << Rows{{u"Archive/Old Orders 2019.fmp12"_s, u"0"_s, u"524288"_s,
                                            u"closed"_s},
                                           {u"Contacts.fmp12"_s, u"3"_s, u"2097152"_s, u"Normal"_s}};
+    // Every column as wide as its longest entry plus one, as the tool pads them: a single space
+    // between titles, between states of six letters and the privileges, between IDs and names.
+    QTest::newRow("one space apart") << u"list-files-one-space.txt"_s << true
+                                     << QStringList{u"ID"_s,       u"File"_s,
+                                                    u"Clients"_s,  u"Size"_s,
+                                                    u"Status"_s,   u"Enabled Extended Privileges"_s,
+                                                    u"Encrypted"_s}
+                                     << Rows{{u"10"_s, u"Sample.fmp12"_s, u"2"_s, u"4194304"_s, u"Normal"_s,
+                                              u"fmapp fmwebdirect"_s, u"No"_s},
+                                             {u"11"_s, u"Invoices.fmp12"_s, u"0"_s, u"1048576"_s, u"Paused"_s,
+                                              QString(), u"No"_s},
+                                             {u"12"_s, u"Sales Report 2024.fmp12"_s, u"12"_s, u"98566144"_s,
+                                              u"Closed"_s, u"fmapp fmxdbc fmrest"_s, u"Yes"_s},
+                                             {u"13"_s, u"Human Resources.fmp12"_s, u"1"_s, u"688128"_s,
+                                              u"Normal"_s, u"fmapp"_s, u"Yes"_s}};
+    // Titles in other cases, an accented name, and a column the program does not know right after
+    // a known one.
+    QTest::newRow("one space apart, other cases")
+        << u"list-files-one-space-lower.txt"_s << true
+        << QStringList{u"id"_s,     u"file"_s,   u"clients"_s,
+                       u"size"_s,   u"STATUS"_s, u"enabled extended privileges"_s,
+                       u"Remarks"_s}
+        << Rows{{u"1"_s, u"Café.fmp12"_s, u"2"_s, u"4194304"_s, u"Normal"_s, u"fmapp"_s, u"Nightly"_s},
+                {u"2"_s, u"Orders.fmp12"_s, u"0"_s, u"1048576"_s, u"Closed"_s, QString(), u"Moved"_s}};
     QTest::newRow("an error instead of a table")
         << u"list-files-error.txt"_s << false << QStringList{u"Error: 10502 (Host unreachable)"_s} << Rows();
     QTest::newRow("plain paths of an older version")
@@ -75,7 +99,8 @@ void TestDatabaseTable::parsesListings()
     QFETCH(QStringList, header);
     QFETCH(Rows, rows);
 
-    const ClientTable table = ClientTableParser::parseHeadedTable(fixture(file));
+    const ClientTable table =
+        ClientTableParser::parseHeadedTable(fixture(file), DatabaseTable::knownTitles());
     QCOMPARE(table.header, header);
     QCOMPARE(table.rows, rows);
     QCOMPARE(DatabaseTable::isDatabaseTable(table.header), isTable);

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 
 using Builder = std::function<FmsadminCommand(const FmsadminCredentials&)>;
 Q_DECLARE_METATYPE(Builder)
+Q_DECLARE_METATYPE(FmsadminCommand)
 
 class TestFmsadminCommands : public QObject {
     Q_OBJECT
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void commandLines();
     void passwordIsHiddenByPosition_data();
     void passwordIsHiddenByPosition();
+    void echoReadsBack_data();
+    void echoReadsBack();
 };
 
 void TestFmsadminCommands::commandLines_data()
@@ -77,6 +80,14 @@ void TestFmsadminCommands::commandLines_data()
         {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-m"_s, u"-p now"_s, u"-t"_s, u"0"_s});
     row("close, blank message", [](auto& c) { return closeDatabase(u"4"_s, u" \n"_s, 0, c); }, u"admin"_s,
         {u"CLOSE"_s, u"4"_s, y, u, u"admin"_s, p, pw, u"-t"_s, u"0"_s});
+    row("list schedules", [](auto& c) { return listSchedules(c); }, u"admin"_s,
+        {u"LIST"_s, u"SCHEDULES"_s, u"-s"_s, u, u"admin"_s, p, pw, y});
+    row("run schedule", [](auto& c) { return runSchedule(u"2"_s, c); }, u"admin"_s,
+        {u"RUN"_s, u"SCHEDULE"_s, u"2"_s, y, u, u"admin"_s, p, pw});
+    row("enable schedule", [](auto& c) { return enableSchedule(u"3"_s, c); }, u"admin"_s,
+        {u"ENABLE"_s, u"SCHEDULE"_s, u"3"_s, y, u, u"admin"_s, p, pw});
+    row("disable schedule without a user", [](auto& c) { return disableSchedule(u"3"_s, c); }, QString(),
+        {u"DISABLE"_s, u"SCHEDULE"_s, u"3"_s, y, u, QString(), p, pw});
     row("send to everyone", [](auto& c) { return sendMessage(std::nullopt, u"Coffee's ready"_s, c); },
         u"admin"_s, {u"SEND"_s, u"-m"_s, u"Coffee's ready"_s, u, u"admin"_s, p, pw});
     row("send to one client", [](auto& c) { return sendMessage(u"12"_s, u"-u\nsecond line"_s, c); },
@@ -117,7 +128,7 @@ void TestFmsadminCommands::passwordIsHiddenByPosition_data()
     QTest::newRow("empty password") << u"admin"_s << QString()
                                     << u"fmsadmin STOP SERVER -y -u admin -p "_s + bullets + u" -f"_s;
     QTest::newRow("spaces") << u"the admin"_s << u"my secret pass"_s
-                            << u"fmsadmin STOP SERVER -y -u the admin -p "_s + bullets + u" -f"_s;
+                            << u"fmsadmin STOP SERVER -y -u \"the admin\" -p "_s + bullets + u" -f"_s;
     QTest::newRow("no user name") << QString() << u"Sup3rS3cret"_s << u"fmsadmin STOP SERVER -y -f"_s;
 }
 
@@ -130,6 +141,44 @@ void TestFmsadminCommands::passwordIsHiddenByPosition()
     QCOMPARE(command.echo(), echo);
     if (!password.isEmpty() && password != u"••••••"_s && password != u"-p"_s)
         QVERIFY(!command.echo().contains(password));
+}
+
+void TestFmsadminCommands::echoReadsBack_data()
+{
+    QTest::addColumn<FmsadminCommand>("command");
+    QTest::addColumn<QString>("echo");
+
+    using namespace FmsadminCommands;
+    const FmsadminCredentials admin{u"admin"_s, u"pw"_s};
+    const QString credentials = u" -u admin -p ••••••"_s;
+    QTest::newRow("message that looks like an option")
+        << sendMessage(std::nullopt, u"-p now"_s, admin) << u"fmsadmin SEND -m \"-p now\""_s + credentials;
+    QTest::newRow("dash message without spaces")
+        << sendMessage(u"3"_s, u"-f"_s, admin) << u"fmsadmin SEND -c 3 -m \"-f\""_s + credentials;
+    QTest::newRow("line breaks and tabs stay on one line")
+        << sendMessage(std::nullopt, u"Back soon\nthanks\r\n\tIT"_s, admin)
+        << u"fmsadmin SEND -m \"Back soon\\nthanks\\r\\n\\tIT\""_s + credentials;
+    QTest::newRow("quotes, backslash, dollar")
+        << sendMessage(std::nullopt, u"Say \"hi\" to C:\\ for $5 `now`"_s, admin)
+        << u"fmsadmin SEND -m \"Say \\\"hi\\\" to C:\\\\ for \\$5 \\`now\\`\""_s + credentials;
+    QTest::newRow("single quote") << sendMessage(std::nullopt, u"Coffee's ready"_s, admin)
+                                  << u"fmsadmin SEND -m \"Coffee's ready\""_s + credentials;
+    QTest::newRow("plain words stay bare")
+        << sendMessage(std::nullopt, u"Bye"_s, admin) << u"fmsadmin SEND -m Bye"_s + credentials;
+    QTest::newRow("file name with spaces")
+        << pauseDatabase(u"Sales Report 2024.fmp12"_s, admin)
+        << u"fmsadmin PAUSE \"Sales Report 2024.fmp12\" -y"_s + credentials;
+    QTest::newRow("empty user name") << listClients({QString(), u"pw"_s})
+                                     << u"fmsadmin LIST CLIENTS -u \"\" -p •••••• -y"_s;
+    QTest::newRow("password with spaces is only bullets")
+        << listFiles({u"admin"_s, u"my secret"_s}) << u"fmsadmin LIST FILES -u admin -p •••••• -y"_s;
+}
+
+void TestFmsadminCommands::echoReadsBack()
+{
+    QFETCH(FmsadminCommand, command);
+    QFETCH(QString, echo);
+    QCOMPARE(command.echo(), echo);
 }
 
 QTEST_GUILESS_MAIN(TestFmsadminCommands)

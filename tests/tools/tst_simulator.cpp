@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void serviceThroughAdministratorDialog();
     void disconnectionIsRecordedWithItsMessage();
     void databasesFollowCommands();
+    void schedulesFollowCommands();
     void processEndingUnexpectedly_data();
     void processEndingUnexpectedly();
     void passwordStaysPrivate();
@@ -94,10 +96,13 @@ private:
     void runAuthenticated(const QString& line);
 
     std::unique_ptr<Simulation> m_sim;
+    QTemporaryDir m_serverFolder; // where a backup schedule writes its folders
 };
 
 void SimulatorTest::initTestCase()
 {
+    QVERIFY(m_serverFolder.isValid());
+    qputenv("VANTOREL_SERVER_DIR", m_serverFolder.path().toLocal8Bit());
     m_sim = std::make_unique<Simulation>();
     QVERIFY2(m_sim->isStarted(), qPrintable(m_sim->startRun().errorOutput));
 }
@@ -213,8 +218,7 @@ void SimulatorTest::fmsadminAnswers_data()
                                             << error(11005, u"Disconnect Client invalid ID"_s);
     QTest::newRow("files of a stopped server")
         << QStringList{u"STOP SERVER -y"_s} << u"OPEN 1 -y {auth}"_s << 6 << unreachable;
-    QTest::newRow("unknown command") << QStringList() << u"LIST SCHEDULES {auth} -y"_s << 248
-                                     << invalidCommand;
+    QTest::newRow("unknown command") << QStringList() << u"LIST PLUGINS {auth} -y"_s << 248 << invalidCommand;
     QTest::newRow("unknown word") << QStringList() << u"FROB"_s << 248 << invalidCommand;
     QTest::newRow("no command") << QStringList() << u"-y {auth}"_s << 248 << invalidCommand;
     QTest::newRow("unknown option") << QStringList() << u"LIST FILES -z {auth}"_s << 248 << invalidCommand;
@@ -508,6 +512,47 @@ void SimulatorTest::databasesFollowCommands()
     QCOMPARE(messages.at(1)[u"clients"_s].toArray(), QJsonArray{2});
     QCOMPARE(messages.at(1)[u"message"_s].toString(), u"To two"_s);
     QCOMPARE(m_sim->journal().last().value(u"client"_s).toString(), u"2"_s);
+}
+
+void SimulatorTest::schedulesFollowCommands()
+{
+    const auto run = [this](const QStringList& arguments) {
+        return m_sim->fmsadmin(arguments + m_sim->credentials());
+    };
+    const auto schedule = [this](int id) {
+        for (const QJsonValue& entry : m_sim->state().value(u"schedules"_s).toArray()) {
+            if (entry[u"id"_s].toInt() == id)
+                return entry.toObject();
+        }
+        return QJsonObject();
+    };
+    // Padded as the real tool pads: one space after a column's longest entry.
+    const Simulation::Run table = run({u"LIST"_s, u"SCHEDULES"_s, u"-s"_s});
+    QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.output.startsWith(
+                 u"ID Name             Type            Last Completed   Next Run         Status\n"_s),
+             qPrintable(table.output));
+    QVERIFY2(table.output.contains(
+                 u"\n2  Hourly           Backup                                            Disabled\n"_s),
+             qPrintable(table.output));
+
+    QCOMPARE(run({u"DISABLE"_s, u"SCHEDULE"_s, u"3"_s, u"-y"_s}).exitCode, 0);
+    QCOMPARE(schedule(3).value(u"enabled"_s).toBool(), false);
+    QCOMPARE(run({u"ENABLE"_s, u"SCHEDULE"_s, u"2"_s, u"-y"_s}).exitCode, 0);
+    QCOMPARE(schedule(2).value(u"enabled"_s).toBool(), true);
+
+    // A backup schedule leaves one folder per run, named by the schedule and the time.
+    const QDir backups(m_serverFolder.filePath(u"Data/Backups"_s));
+    const QStringList before = backups.entryList({u"Daily_*"_s}, QDir::Dirs);
+    QCOMPARE(run({u"RUN"_s, u"SCHEDULE"_s, u"1"_s, u"-y"_s}).exitCode, 0);
+    const QStringList after = backups.entryList({u"Daily_*"_s}, QDir::Dirs);
+    QCOMPARE(after.size(), before.size() + 1);
+    QVERIFY(!QDir(backups.filePath(after.last())).isEmpty());
+    QVERIFY(!schedule(1).value(u"lastCompleted"_s).toString().isEmpty());
+
+    const Simulation::Run unknown = run({u"RUN"_s, u"SCHEDULE"_s, u"99"_s, u"-y"_s});
+    QVERIFY(unknown.exitCode != 0);
+    QCOMPARE(unknown.output, noSuchObject);
 }
 
 void SimulatorTest::processEndingUnexpectedly_data()

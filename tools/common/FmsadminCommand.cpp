@@ -24,6 +24,8 @@ FmsadminCommand classifyFmsadminCommand(const QStringList& words)
             return {Kind::ListClients, {}, nullptr, {}};
         if (second == u"FILES"_s)
             return {Kind::ListFiles, {}, nullptr, {}};
+        if (second == u"SCHEDULES"_s)
+            return {Kind::ListSchedules, {}, nullptr, {}};
         return {};
     }
     // Without an ID, DISCONNECT CLIENT disconnects every client.
@@ -39,6 +41,9 @@ FmsadminCommand classifyFmsadminCommand(const QStringList& words)
     if ((first == u"OPEN"_s || first == u"CLOSE"_s || first == u"PAUSE"_s || first == u"RESUME"_s) &&
         count <= 2)
         return {Kind::Database, first, nullptr, second};
+    if ((first == u"RUN"_s || first == u"ENABLE"_s || first == u"DISABLE"_s) && second == u"SCHEDULE"_s &&
+        count == 3)
+        return {Kind::Schedule, first, nullptr, third};
     if (first == u"SEND"_s && count == 1)
         return {Kind::Send, {}, nullptr, {}};
     return {};

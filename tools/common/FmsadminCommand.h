@@ -15,13 +15,17 @@ struct FmsadminCommand {
         Disconnect,
         AutoRestart,
         Database,
-        Send
+        Send,
+        ListSchedules,
+        Schedule
     };
     Kind kind = Kind::Invalid;
     QString verb;                            // START, STOP or RESTART for Server and Component;
-                                             // OPEN, CLOSE, PAUSE or RESUME for Database
+                                             // OPEN, CLOSE, PAUSE or RESUME for Database;
+                                             // RUN, ENABLE or DISABLE for Schedule
     const SimComponent* component = nullptr; // Component and AutoRestart
-    QString argument; // the client ID, the ON/OFF of AutoRestart, the database; may be empty
+    QString argument; // the client ID, the ON/OFF of AutoRestart, the database, the schedule's
+                      // ID; may be empty
 };
 
 // Words already upper-cased. Anything the simulated server does not know is Invalid.

@@ -3,6 +3,9 @@
 #include "ClientTable.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -35,15 +38,14 @@ QString statusText(int status)
     return texts.value(status);
 }
 
-// A table in fmsadmin's fixed-width style: each column as wide as its longest entry and two spaces
-// (LIST FILES -s has columns whose entries are all as long as their title, such as Status, and
-// with one space they would not read as columns).
-QString formatTable(const QList<QStringList>& lines)
+// A table in fmsadmin's fixed-width style: each column as wide as its longest entry and `gap`
+// spaces. The real tool pads with one space; LIST FILES -s keeps two as the simulator always had.
+QString formatTable(const QList<QStringList>& lines, int gap = 2)
 {
     QList<qsizetype> widths(lines.first().size(), 0);
     for (const QStringList& cells : lines) {
         for (qsizetype column = 0; column < cells.size(); ++column)
-            widths[column] = std::max(widths[column], visibleLength(cells.at(column)) + 2);
+            widths[column] = std::max(widths[column], visibleLength(cells.at(column)) + gap);
     }
     QString table;
     for (const QStringList& cells : lines) {
@@ -82,6 +84,11 @@ void SimulatedServer::reset()
         m_databases.append({int(i) + 1, path, path.mid(path.indexOf(folder) + folder.size()), sizes.value(i),
                             privileges.value(i), i == 3, DatabaseStatus::normal});
     }
+    m_schedules = {
+        {1, u"Daily"_s, u"Backup"_s, u"2026-12-16 23:00"_s, u"2026-12-17 23:00"_s, true},
+        {2, u"Hourly"_s, u"Backup"_s, QString(), u"2026-12-17 16:00"_s, false},
+        {3, u"Verify All"_s, u"Verify"_s, u"2026-12-13 02:00"_s, u"2026-12-20 02:00"_s, true},
+        {4, u"Purge Temp Files"_s, u"Script Sequence"_s, u"2026-12-17 06:00"_s, u"2026-12-18 06:00"_s, true}};
     m_messages = {};
     m_clients.clear();
     m_clientDatabase.clear();
@@ -131,6 +138,10 @@ CommandReply SimulatedServer::runFmsadmin(const FmsadminRequest& request)
         return disconnect(command, request);
     case Kind::AutoRestart:
         return autoRestart(command);
+    case Kind::ListSchedules:
+        return listSchedules(request);
+    case Kind::Schedule:
+        return changeSchedule(command);
     case Kind::Invalid:
         break;
     }
@@ -314,6 +325,58 @@ CommandReply SimulatedServer::send(const FmsadminRequest& request)
     return {};
 }
 
+CommandReply SimulatedServer::listSchedules(const FmsadminRequest& request) const
+{
+    if (!request.stats) {
+        QString text;
+        for (const Schedule& schedule : m_schedules)
+            text += QString::number(schedule.id) + u' ' + schedule.name + u'\n';
+        return {text, 0};
+    }
+    QList<QStringList> lines{
+        {u"ID"_s, u"Name"_s, u"Type"_s, u"Last Completed"_s, u"Next Run"_s, u"Status"_s}};
+    for (const Schedule& schedule : m_schedules)
+        lines.append({QString::number(schedule.id), schedule.name, schedule.type, schedule.lastCompleted,
+                      schedule.enabled ? schedule.nextRun : QString(),
+                      schedule.enabled ? u"Enabled"_s : u"Disabled"_s});
+    return {formatTable(lines, 1), 0};
+}
+
+CommandReply SimulatedServer::changeSchedule(const FmsadminCommand& command)
+{
+    const auto found = std::find_if(m_schedules.begin(), m_schedules.end(), [&](const Schedule& schedule) {
+        return command.argument == QString::number(schedule.id);
+    });
+    if (found == m_schedules.end())
+        return fmsadminError(FmsadminError::noSuchObject);
+    if (command.verb != u"RUN"_s) {
+        found->enabled = command.verb == u"ENABLE"_s;
+        return {u"Schedule "_s + command.argument + (found->enabled ? u" enabled.\n"_s : u" disabled.\n"_s),
+                0};
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    if (found->type == u"Backup"_s) {
+        if (!m_serverRunning)
+            return fmsadminError(FmsadminError::hostUnreachable);
+        // As the real server does: one folder per run under Data/Backups of the server folder,
+        // named by the schedule and the time.
+        const QString serverFolder = qEnvironmentVariable("VANTOREL_SERVER_DIR");
+        if (!serverFolder.isEmpty()) {
+            const QString folder = serverFolder + u"/Data/Backups/"_s + found->name + u'_' +
+                                   now.toString(u"yyyy-MM-dd_HHmmss"_s);
+            if (!QDir().mkpath(folder))
+                return {u"Error: could not write the backup folder.\n"_s, 1};
+            for (const Database& database : std::as_const(m_databases)) {
+                QFile copy(folder + u'/' + database.name.section(u'/', -1));
+                if (!copy.open(QIODevice::WriteOnly) || copy.write("simulated backup\n") < 0)
+                    return {u"Error: could not write the backup folder.\n"_s, 1};
+            }
+        }
+    }
+    found->lastCompleted = now.toString(u"yyyy-MM-dd HH:mm"_s);
+    return {u"Schedule "_s + command.argument + u" is running.\n"_s, 0};
+}
+
 bool SimulatedServer::credentialsMatch(const FmsadminRequest& request) const
 {
     return request.user == m_user && request.password && sameSecret(*request.password, m_password);
@@ -425,12 +488,19 @@ QJsonObject SimulatedServer::toJson() const
                                      {u"file"_s, database.name},
                                      {u"status"_s, statusText(int(database.status))},
                                      {u"clients"_s, clientsOf(database.id)}});
+    QJsonArray schedules;
+    for (const Schedule& schedule : m_schedules)
+        schedules.append(QJsonObject{{u"id"_s, schedule.id},
+                                     {u"name"_s, schedule.name},
+                                     {u"enabled"_s, schedule.enabled},
+                                     {u"lastCompleted"_s, schedule.lastCompleted}});
     return {{u"service"_s, m_serviceUp},
             {u"databaseServer"_s, databaseServerRunning()},
             {u"components"_s, components},
             {u"clients"_s, clients},
             {u"files"_s, QJsonArray::fromStringList(sampleHostedFiles())},
             {u"databases"_s, databases},
+            {u"schedules"_s, schedules},
             {u"messages"_s, m_messages},
             {u"disconnections"_s, m_disconnections}};
 }

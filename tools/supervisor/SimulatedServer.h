@@ -54,6 +54,15 @@ private:
         DatabaseStatus status = DatabaseStatus::normal;
     };
 
+    struct Schedule {
+        int id = 0;
+        QString name;
+        QString type;          // "Backup" writes a backup folder when it runs
+        QString lastCompleted; // as the listing shows it; empty before the first run
+        QString nextRun;
+        bool enabled = true;
+    };
+
     CommandReply runServerVerb(const QString& verb);
     CommandReply runComponentVerb(const QString& verb, const SimComponent& component);
     CommandReply disconnect(const FmsadminCommand& command, const FmsadminRequest& request);
@@ -62,6 +71,8 @@ private:
     CommandReply listFilesWithStats() const;
     CommandReply changeDatabases(const FmsadminCommand& command, const FmsadminRequest& request);
     CommandReply send(const FmsadminRequest& request);
+    CommandReply listSchedules(const FmsadminRequest& request) const;
+    CommandReply changeSchedule(const FmsadminCommand& command);
     int clientsOf(int databaseId) const;
     bool credentialsMatch(const FmsadminRequest& request) const;
     void serviceDown();
@@ -73,6 +84,7 @@ private:
     QMap<QString, ComponentState> m_components;
     QList<SimClient> m_clients;
     QList<Database> m_databases;
+    QList<Schedule> m_schedules;
     QHash<int, int> m_clientDatabase; // client id to the id of the database it works in
     QJsonArray m_messages;
     int m_nextClientId = 1;

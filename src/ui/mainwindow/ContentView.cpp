@@ -11,6 +11,7 @@
 #include "HealthSection.h"
 #include "LogCard.h"
 #include "ProcessListView.h"
+#include "ScheduleListView.h"
 #include "SectionCard.h"
 #include "ServerController.h"
 #include "SettingsView.h"
@@ -113,12 +114,16 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
          [this](QWidget* window) {
              return new EventLogView(eventLogPath(m_controller.tools().serverFolder), window);
          }});
+    m_sheets->addBinding({u"scheduleListSheet"_s, [this] { return m_showScheduleList; },
+                          [this] { setShowScheduleList(false); },
+                          [this](QWidget* window) { return new ScheduleListView(m_controller, window); }});
     connect(&m_controller, &ServerController::showSettingsChanged, m_sheets, &SheetHost::sync);
     connect(&m_updateChecker, &UpdateChecker::showSheetChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showClientListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showProcessListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showDatabaseListChanged, m_sheets, &SheetHost::sync);
     connect(this, &ContentView::showEventLogChanged, m_sheets, &SheetHost::sync);
+    connect(this, &ContentView::showScheduleListChanged, m_sheets, &SheetHost::sync);
 
     connect(&m_controller, &ServerController::changed, this, &ContentView::render);
     render();
@@ -262,6 +267,12 @@ void ContentView::setShowEventLog(bool value)
     Q_EMIT showEventLogChanged();
 }
 
+void ContentView::setShowScheduleList(bool value)
+{
+    m_showScheduleList = value;
+    Q_EMIT showScheduleListChanged();
+}
+
 QString ContentView::versionText()
 {
     const QString version = QApplication::applicationVersion();
@@ -275,7 +286,7 @@ void ContentView::openEventsSheet()
 
 void ContentView::openSchedulesSheet()
 {
-    // Joined to the Schedules sheet once it is part of the window.
+    setShowScheduleList(true);
 }
 
 void ContentView::runCommand(ServerCommand command)

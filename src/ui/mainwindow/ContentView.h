@@ -52,6 +52,9 @@ public:
     // The Server Events sheet: the server's Event.log.
     bool showEventLog() const { return m_showEventLog; }
     void setShowEventLog(bool value);
+    // The Schedules sheet; the main window's menu and the Health section ask for it.
+    bool showScheduleList() const { return m_showScheduleList; }
+    void setShowScheduleList(bool value);
 
     SheetHost& sheets() const { return *m_sheets; }
     HealthSection* healthSection() const { return m_health; }
@@ -67,6 +70,7 @@ Q_SIGNALS:
     void showProcessListChanged();
     void showDatabaseListChanged();
     void showEventLogChanged();
+    void showScheduleListChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +98,7 @@ private:
     bool m_showProcessList = false;
     bool m_showDatabaseList = false;
     bool m_showEventLog = false;
+    bool m_showScheduleList = false;
     bool m_refreshOnPaint = false;
 
     QToolButton* m_iconButton = nullptr;

@@ -61,8 +61,7 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     setAccessory(accessory);
     column()->addWidget(m_view);
 
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &LogCard::render);
+    connect(&m_clock, &ElapsedClock::ticked, this, &LogCard::render);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_controller.cancelCommand(); });
     connect(&m_controller, &ServerController::logChanged, this, [this] { m_logChanged = true; });
     render();
@@ -76,6 +75,7 @@ void LogCard::render()
     const bool waiting = waitingSince.isValid();
     const QDateTime since = waiting ? waitingSince : m_controller.busySince();
     const bool running = waiting || (m_controller.isBusy() && since.isValid());
+    m_clock.follow(running ? since : QDateTime());
     // Another command's result (a component, a disconnection) may have replaced the running line.
     const bool ticking = running && (waiting ? m_controller.log() == ServerController::passwordWaitText()
                                              : m_controller.log().startsWith(u"Running: "_s));
@@ -85,15 +85,11 @@ void LogCard::render()
         m_logChanged = false;
         QString shown = logExcerpt(m_controller.log());
         if (ticking)
-            shown = withElapsed(shown, since.secsTo(QDateTime::currentDateTime()));
+            shown = withElapsed(shown, m_clock.seconds());
         m_view->setText(shown);
     }
     m_ticking = ticking;
     m_cancelButton->setVisible(running);
-    if (running && !m_clock.isActive())
-        m_clock.start();
-    else if (!running)
-        m_clock.stop();
     if (m_shownStatus == status)
         return;
     m_shownStatus = status;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ElapsedClock.h"
 #include "SectionCard.h"
 #include "ServerStatus.h"
 
-#include <QTimer>
 #include <optional>
 
 class LogView;
@@ -33,7 +33,7 @@ private:
     SymbolLabel* m_icon;
     LogView* m_view;
     QPushButton* m_cancelButton;
-    QTimer m_clock; // ticks the running time while a command runs
+    ElapsedClock m_clock; // ticks the running time while a command runs
     std::optional<LogStatus> m_shownStatus;
     bool m_logChanged = true;
     bool m_ticking = false;

@@ -62,7 +62,7 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_clientListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
                                           u"Connected clients"_s, u"Show the connected clients"_s,
                                           m_figuresRow))
-    , m_databaseListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
+    , m_databaseListButton(new SymbolButton(u"tablecells"_s, secondaryTint(), symbolSize,
                                             u"Hosted databases"_s, u"Show the hosted databases"_s,
                                             m_figuresRow))
 {

@@ -100,6 +100,37 @@ private Q_SLOTS:
             QVERIFY(call.value(0) != u"STOP"_s);
     }
 
+    // Read at any moment, the running time is the real time since the command started: it never
+    // lags a second behind the clock and never skips one, however the timer drifts.
+    void theRunningTimeFollowsTheClock()
+    {
+        Window window;
+        window.controller.setUsername(u"admin"_s);
+        window.controller.setPassword(QString::fromLatin1(password));
+        window.standIns.tools().setReply(u"STOP_SERVER"_s, {}, 0, 600);
+        window.view.show();
+        window.controller.stop();
+        const QDateTime since = window.controller.busySince();
+        QVERIFY(since.isValid());
+        const QRegularExpression running(uR"(^Running: fmsadmin STOP SERVER \.\.\. 0:0(\d)$)"_s);
+        // How late a shown second may be: the event loop's own delays, more under the sanitizer.
+        const qint64 slack = TestSupport::scaledTimeout(250);
+        QList<qint64> shownSeconds;
+        while (since.msecsTo(QDateTime::currentDateTime()) < 3600) {
+            QTest::qWait(20);
+            const qint64 before = since.msecsTo(QDateTime::currentDateTime());
+            const QRegularExpressionMatch match = running.match(window.logText());
+            QVERIFY2(match.hasMatch(), qPrintable(window.logText()));
+            const qint64 shown = match.captured(1).toLongLong();
+            QVERIFY2(shown <= before / 1000 && shown >= (before - slack) / 1000,
+                     qPrintable(u"%1 shown after %2 ms"_s.arg(shown).arg(before)));
+            if (shownSeconds.isEmpty() || shownSeconds.last() != shown)
+                shownSeconds.append(shown);
+        }
+        QCOMPARE(shownSeconds, (QList<qint64>{0, 1, 2, 3}));
+        window.controller.cancelCommand();
+    }
+
     void aFigureThatCannotBeHadSaysWhy()
     {
         Window window;

@@ -331,6 +331,8 @@ private Q_SLOTS:
         // So does the database-list button, beside the database figure.
         auto* databasesButton = window.view.findChild<QToolButton*>(u"databaseListButton"_s);
         QCOMPARE(databasesButton->accessibleName(), u"Hosted databases"_s);
+        // Each list has a symbol of its own, so the two buttons are told apart at a glance.
+        QVERIFY(databasesButton->icon().pixmap(16).toImage() != listButton->icon().pixmap(16).toImage());
         databasesButton->click();
         const auto sheetName = [&window] {
             const QDialog* sheet = window.view.sheets().currentSheet();

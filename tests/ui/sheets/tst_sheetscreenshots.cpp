@@ -14,6 +14,7 @@
 #include "EventLogView.h"
 #include "HttpsTestServer.h"
 #include "ProcessListView.h"
+#include "ScheduleListView.h"
 #include "ServerController.h"
 #include "SettingsView.h"
 #include "TestSupport.h"
@@ -274,6 +275,8 @@ private Q_SLOTS:
         auto delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
         controller.setUsername(u"admin"_s);
+        // Typed, as no credential store runs here: the listing needs a known password.
+        controller.setPassword(u"pw"_s);
         controller.setDisconnectMessage(u"The server restarts in five minutes. Please save your work."_s);
         controller.refreshStatus();
         auto under = window();
@@ -347,6 +350,33 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet->model()->rowCount(), 15, settle());
         sheet->table()->selectRow(7); // the error
         shoot(sheet, u"events"_s);
+    }
+
+    void scheduleList_data() { appearances(); }
+    void scheduleList()
+    {
+        apply();
+        UiStandIns standIns;
+        // Packed as the tool packs its tables: one space after each column's longest entry.
+        standIns.tools().setReply(
+            u"LIST_SCHEDULES"_s,
+            u"ID Name             Type            Last Completed   Next Run         Status\n"
+            "1  Daily            Backup          2026-12-16 23:00 2026-12-17 23:00 Enabled\n"
+            "2  Hourly           Backup                                            Disabled\n"
+            "3  Verify All       Verify          2026-12-13 02:00 2026-12-20 02:00 Enabled\n"
+            "4  Purge Temp Files Script Sequence 2026-12-17 06:00 2026-12-18 06:00 Enabled\n"_s);
+        standIns.setProcesses(ServerStatus::running);
+        auto delegate = standIns.makeDelegate();
+        ServerController& controller = delegate->controller();
+        controller.setUsername(u"admin"_s);
+        controller.setPassword(u"pw"_s);
+        controller.refreshStatus();
+        auto under = window();
+        auto* sheet = new ScheduleListView(controller, under.get());
+        sheet->open();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->model()->rowCount(), 4, settle());
+        sheet->table()->selectRow(1);
+        shoot(sheet, u"schedules"_s);
     }
 
     void processList_data() { appearances(); }

@@ -7,7 +7,9 @@
 #include "ClientTableModel.h"
 #include "ConfirmationAlert.h"
 #include "NamedColors.h"
+#include "RunningCommandBar.h"
 #include "ServerController.h"
+#include "SettingsKeys.h"
 #include "SheetStyles.h"
 #include "SymbolWidgets.h"
 #include "TextStyles.h"
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -45,7 +48,12 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
 {
     setObjectName(u"clientListView"_s);
     setWindowTitle(u"Connected Clients"_s);
-    setFixedSize(sheetWidth, sheetHeight);
+    // Wider shows more of a long listing; the size the user chose is kept for the next time.
+    setMinimumSize(sheetWidth, sheetHeight);
+    setSizeGripEnabled(true);
+    resize(QSettings()
+               .value(QLatin1String(SettingsKeys::clientListSize), QSize(sheetWidth, sheetHeight))
+               .toSize());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
@@ -67,6 +75,19 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     m_sendMessage->setToolTip(u"Send a message to the selected client"_s);
     connect(m_sendMessage, &QPushButton::clicked, this, &ClientListView::askForMessage);
     bottom->addWidget(m_sendMessage);
+    // The sheet's one command in view whatever the width: the row's own button may be scrolled off.
+    m_disconnect = new QPushButton(tr("Disconnect\u2026"), this);
+    m_disconnect->setObjectName(u"disconnectSelectedButton"_s);
+    m_disconnect->setToolTip(tr("Disconnect the selected client"));
+    m_disconnect->setAutoDefault(false);
+    connect(m_disconnect, &QPushButton::clicked, this, [this] {
+        const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+        if (!selected.isEmpty())
+            askToDisconnect(selected.first().row());
+    });
+    bottom->addWidget(m_disconnect);
+    bottom->addWidget(new RunningCommandBar(
+        m_controller, {ServerController::RowGroup::client, ServerController::RowGroup::message}, this));
     bottom->addStretch(1);
     SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
@@ -82,6 +103,8 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     connect(&m_controller, &ServerController::isSendingMessageChanged, this,
             &ClientListView::enableSendMessage);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ClientListView::enableSendMessage);
+    connect(&m_controller, &ServerController::disconnectingClientIDChanged, this,
             &ClientListView::enableSendMessage);
     showClients();
     showDisconnection();
@@ -257,6 +280,15 @@ void ClientListView::askToDisconnect(int row)
 void ClientListView::enableSendMessage()
 {
     m_sendMessage->setEnabled(m_table->selectionModel()->hasSelection() && !m_controller.isSendingMessage());
+    m_disconnect->setEnabled(m_table->selectionModel()->hasSelection() &&
+                             !m_controller.disconnectingClientID());
+}
+
+void ClientListView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        QSettings().setValue(QLatin1String(SettingsKeys::clientListSize), size());
 }
 
 void ClientListView::askForMessage()

@@ -35,10 +35,13 @@ public:
     ConfirmationAlert* confirmationAlert() const { return m_alert; }
     // Writes to the selected client; enabled while a row is selected.
     QPushButton* sendMessageButton() const { return m_sendMessage; }
+    // Disconnects the selected client, after the same question as the row's button.
+    QPushButton* disconnectButton() const { return m_disconnect; }
     SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildTitleBar();
@@ -64,5 +67,6 @@ private:
     std::optional<QStringList> m_pending;
     QPointer<ConfirmationAlert> m_alert;
     QPushButton* m_sendMessage = nullptr;
+    QPushButton* m_disconnect = nullptr;
     QPointer<SendMessageDialog> m_sendDialog;
 };

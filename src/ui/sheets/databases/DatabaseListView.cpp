@@ -6,6 +6,7 @@
 #include "DatabaseActions.h"
 #include "DatabaseTable.h"
 #include "DatabaseTableModel.h"
+#include "RunningCommandBar.h"
 #include "ServerController.h"
 #include "SheetStyles.h"
 #include "SymbolWidgets.h"
@@ -13,7 +14,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -72,12 +75,30 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
     column->addWidget(m_content, 1);
 
     auto* bottom = new QHBoxLayout;
+    for (const Action action : {Action::open, Action::close, Action::pause, Action::resume}) {
+        const bool asks = action == Action::close || action == Action::pause;
+        auto* button =
+            new QPushButton(DatabaseActions::title(action) + (asks ? u"\u2026"_s : QString()), this);
+        button->setObjectName(u"selected"_s + DatabaseActions::title(action) + u"Button"_s);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            const QStringList row = selectedRow();
+            if (!row.isEmpty())
+                act(int(action), DatabaseTable::reference(m_model->columns(), row),
+                    DatabaseTable::fileName(m_model->columns(), row));
+        });
+        m_selectionButtons.append(button);
+        bottom->addWidget(button);
+    }
+    m_running = new RunningCommandBar(
+        m_controller, {ServerController::RowGroup::database, ServerController::RowGroup::message}, this);
+    bottom->addWidget(m_running);
+    bottom->addStretch(1);
     m_sendMessage = new QPushButton(u"Send Message\u2026"_s, this);
     m_sendMessage->setObjectName(u"sendMessageButton"_s);
     m_sendMessage->setToolTip(u"Send a message to every connected client"_s);
     connect(m_sendMessage, &QPushButton::clicked, this, &DatabaseListView::askForMessage);
     bottom->addWidget(m_sendMessage);
-    bottom->addStretch(1);
     SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
 
@@ -87,6 +108,8 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
             &DatabaseListView::showDatabases);
     connect(&m_controller, &ServerController::busyDatabaseIDChanged, this,
             &DatabaseListView::placeRowCommands);
+    connect(&m_controller, &ServerController::busyDatabaseIDChanged, this,
+            &DatabaseListView::updateSelectionCommands);
     connect(&m_controller, &ServerController::isSendingMessageChanged, this,
             [this] { m_sendMessage->setEnabled(!m_controller.isSendingMessage()); });
     showDatabases();
@@ -165,6 +188,18 @@ QWidget* DatabaseListView::buildTable()
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DatabaseListView::fitColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::fitColumns);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &DatabaseListView::placeRowCommands);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DatabaseListView::updateSelectionCommands);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DatabaseListView::updateSelectionCommands);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &DatabaseListView::updateSelectionCommands);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const QModelIndex index = m_table->indexAt(position);
+        if (index.isValid())
+            m_table->selectRow(index.row());
+        openMenuAt(m_table->viewport()->mapToGlobal(position));
+    });
+    m_table->installEventFilter(this);
     return m_table;
 }
 
@@ -291,22 +326,8 @@ QWidget* DatabaseListView::makeRowCommands(const QString& database, const QStrin
         button->setAccessibleName(DatabaseActions::title(action) + u' ' + fileName);
         button->setAutoDefault(false);
         button->setEnabled(enabled);
-        connect(button, &QPushButton::clicked, this, [this, action, database, fileName] {
-            switch (action) {
-            case Action::open:
-                m_controller.openDatabase(database);
-                break;
-            case Action::close:
-                askToClose(database, fileName);
-                break;
-            case Action::pause:
-                askToPause(database, fileName);
-                break;
-            case Action::resume:
-                m_controller.resumeDatabase(database);
-                break;
-            }
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, action, database, fileName] { act(int(action), database, fileName); });
         layout->addWidget(button);
     }
     layout->addStretch(1);
@@ -324,6 +345,95 @@ QList<QPushButton*> DatabaseListView::rowButtons(const QString& database) const
                         : QList<QPushButton*>();
     }
     return {};
+}
+
+void DatabaseListView::act(int action, const QString& database, const QString& fileName)
+{
+    switch (Action(action)) {
+    case Action::open:
+        m_controller.openDatabase(database);
+        break;
+    case Action::close:
+        askToClose(database, fileName);
+        break;
+    case Action::pause:
+        askToPause(database, fileName);
+        break;
+    case Action::resume:
+        m_controller.resumeDatabase(database);
+        break;
+    }
+}
+
+QStringList DatabaseListView::selectedRow() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QStringList() : m_model->sortedClients().value(rows.first().row());
+}
+
+void DatabaseListView::updateSelectionCommands()
+{
+    const QStringList row = selectedRow();
+    const QString fileName = row.isEmpty() ? QString() : DatabaseTable::fileName(m_model->columns(), row);
+    const QList<Action> offered =
+        row.isEmpty() || m_controller.busyDatabaseID()
+            ? QList<Action>()
+            : DatabaseActions::available(DatabaseTable::state(m_model->columns(), row));
+    const QList<Action> order{Action::open, Action::close, Action::pause, Action::resume};
+    for (qsizetype i = 0; i < m_selectionButtons.size(); ++i) {
+        QPushButton* button = m_selectionButtons.at(i);
+        button->setEnabled(offered.contains(order.at(i)));
+        const QString title = DatabaseActions::title(order.at(i));
+        button->setAccessibleName(fileName.isEmpty() ? title : title + u' ' + fileName);
+    }
+}
+
+QMenu* DatabaseListView::makeCommandMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(u"databaseCommandMenu"_s);
+    for (QPushButton* button : std::as_const(m_selectionButtons)) {
+        if (!button->isEnabled())
+            continue;
+        QAction* action = menu->addAction(button->text());
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+    }
+    return menu;
+}
+
+void DatabaseListView::openMenuAt(const QPoint& position, bool fromKeyboard)
+{
+    if (selectedRow().isEmpty())
+        return;
+    QMenu* menu = makeCommandMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (menu->isEmpty())
+        menu->addAction(tr("No command for this state"))->setEnabled(false);
+    menu->popup(position);
+    if (fromKeyboard) {
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
+}
+
+bool DatabaseListView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return or Space on a database offers its commands, as a right click does.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            !selectedRow().isEmpty()) {
+            openMenuAt(
+                m_table->viewport()->mapToGlobal(m_table->visualRect(m_table->currentIndex()).center()),
+                true);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DatabaseListView::askToClose(const QString& database, const QString& fileName)

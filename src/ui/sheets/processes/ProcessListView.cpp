@@ -5,6 +5,7 @@
 #include "NamedColors.h"
 #include "ProcessRow.h"
 #include "ProcessRowState.h"
+#include "RunningCommandBar.h"
 #include "ServerController.h"
 #include "SheetStyles.h"
 #include "SymbolWidgets.h"
@@ -62,6 +63,8 @@ ProcessListView::ProcessListView(ServerController& controller, QWidget* parent)
     column->addWidget(m_message);
 
     auto* bottom = new QHBoxLayout;
+    // A component command or auto-restart switch in flight: its time and a way out.
+    bottom->addWidget(new RunningCommandBar(m_controller, {ServerController::RowGroup::process}, this));
     bottom->addStretch(1);
     SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);

@@ -49,6 +49,8 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     if (process.supportsAutoRestart) {
         m_autoRestart = new QCheckBox(u"Auto-restart"_s, this);
         m_autoRestart->setObjectName(u"autoRestartBox"_s);
+        // Every row has one: the name says which process it restarts.
+        m_autoRestart->setAccessibleName(tr("Auto-restart %1").arg(process.name));
         m_autoRestart->setFont(TextStyles::caption());
         m_autoRestart->setToolTip(u"Restart this process automatically if it stops unexpectedly"_s);
         // Toggled, not clicked: a screen reader or switch device changes the box without a click.

@@ -626,6 +626,45 @@ private Q_SLOTS:
         QCOMPARE(heading->sectionSize(2), width + 150);
     }
 
+    // With a listing wider than the sheet, Disconnect stays in view beside Send Message, acts on
+    // the selected client after the same question, and the sheet can be made wider, its size kept.
+    void theDisconnectCommandStaysInView()
+    {
+        const QStringList titles{u"Client ID"_s,        u"User Name"_s,    u"Computer Name"_s,
+                                 u"Ext Privilege"_s,    u"IP Address"_s,   u"MAC Address"_s,
+                                 u"Connect Time"_s,     u"Duration"_s,     u"App Version"_s,
+                                 u"App Language"_s,     u"User Account"_s, u"Account Type"_s,
+                                 u"Operating System"_s, u"Files"_s};
+        QString table = titles.join(u"  "_s) + u'\n';
+        QStringList cells{u"7"_s};
+        for (qsizetype i = 1; i < titles.size(); ++i)
+            cells << QString(titles.at(i).size(), u'x');
+        table += cells.join(u"  "_s) + u'\n';
+        Sheet sheet(table);
+        QVERIFY(sheet.listAgain());
+        QCOMPARE(sheet.model().rowCount(), 1);
+        QPushButton* disconnect = sheet.view->disconnectButton();
+        QVERIFY(!disconnect->isEnabled());
+        sheet.table().selectRow(0);
+        QVERIFY(disconnect->isEnabled());
+        QVERIFY(disconnect->isVisible());
+        QVERIFY(
+            sheet.view->rect().contains(QRect(disconnect->mapTo(sheet.view, QPoint()), disconnect->size())));
+        disconnect->click();
+        ConfirmationAlert* alert = sheet.view->confirmationAlert();
+        QVERIFY(alert);
+        alert->destructiveButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(sheet.callsOf(u"DISCONNECT"_s).size(), 1, settle());
+        QCOMPARE(sheet.callsOf(u"DISCONNECT"_s).first().value(2), u"7"_s);
+
+        const QSize wider = sheet.view->size() + QSize(300, 100);
+        sheet.view->resize(wider);
+        QCOMPARE(sheet.view->size(), wider);
+        sheet.view->accept();
+        ClientListView again(sheet.controller, &sheet.window);
+        QCOMPARE(again.size(), wider);
+    }
+
     void returnPressesDone()
     {
         Sheet sheet(clientTable);

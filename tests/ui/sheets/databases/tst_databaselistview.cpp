@@ -8,13 +8,18 @@
 #include "DatabaseActions.h"
 #include "DatabaseListView.h"
 #include "DatabaseTableModel.h"
+#include "RunningCommandBar.h"
 #include "SendMessageDialog.h"
 #include "ServerController.h"
 #include "TestSupport.h"
 #include "UiStandIns.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -88,6 +93,15 @@ struct Sheet {
                 calls.append(call);
         }
         return calls;
+    }
+    // Selects the row of the database with `id`, as a click or the arrow keys do.
+    void select(const QString& id) const
+    {
+        const QList<QStringList>& rows = view->model()->sortedClients();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows.at(row).value(0) == id)
+                view->table()->selectRow(row);
+        }
     }
     QPushButton* button(const QString& database, const QString& title) const
     {
@@ -308,6 +322,11 @@ private Q_SLOTS:
                  (QStringList{u"SEND"_s, u"-c"_s, u"9"_s, u"-m"_s, u"Maintenance at 6."_s}));
     }
 
+    void selectedRowCommandsReachScreenReaders();
+    void keysOpenTheSelectedRowsCommands_data();
+    void keysOpenTheSelectedRowsCommands();
+    void aRunningCommandShowsItsTimeAndCancels();
+
     void listsOnlyWhileShown()
     {
         Sheet sheet(fileTable);
@@ -331,6 +350,95 @@ private Q_SLOTS:
         QCOMPARE(listings(), before + 1);
     }
 };
+
+// What a screen reader finds under `root` with the accessible `name`, depth first.
+QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name && !root->state().invisible)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findAccessible(root->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestDatabaseListView::selectedRowCommandsReachScreenReaders()
+{
+    Sheet sheet(fileTable);
+    QVERIFY(sheet.listed());
+    QTRY_COMPARE(sheet.view->model()->rowCount(), 4);
+    sheet.select(u"1"_s);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(sheet.view);
+    // The selected database's commands, named with its file, pressable through the interface.
+    QAccessibleInterface* pause = findAccessible(root, u"Pause Sample.fmp12"_s);
+    QVERIFY(pause);
+    QCOMPARE(pause->role(), QAccessible::Button);
+    QVERIFY(!pause->state().disabled);
+    QVERIFY(findAccessible(root, u"Close Sample.fmp12"_s));
+    QVERIFY(findAccessible(root, u"Open Sample.fmp12"_s)->state().disabled);
+    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(sheet.view->confirmationAlert());
+    sheet.view->confirmationAlert()->destructiveButton()->click();
+    QTRY_COMPARE(sheet.callsOf(u"PAUSE"_s).size(), 1);
+    QCOMPARE(sheet.callsOf(u"PAUSE"_s).first().value(1), u"1"_s);
+
+    // A closed database offers only Open, here and from the keyboard.
+    QTRY_VERIFY(!sheet.controller.busyDatabaseID());
+    sheet.select(u"2"_s);
+    QVERIFY(findAccessible(root, u"Open Invoices.fmp12"_s));
+    QVERIFY(!findAccessible(root, u"Open Invoices.fmp12"_s)->state().disabled);
+    QVERIFY(findAccessible(root, u"Pause Invoices.fmp12"_s)->state().disabled);
+}
+
+void TestDatabaseListView::keysOpenTheSelectedRowsCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void TestDatabaseListView::keysOpenTheSelectedRowsCommands()
+{
+    QFETCH(int, key);
+    Sheet sheet(fileTable);
+    QVERIFY(sheet.listed());
+    QTRY_COMPARE(sheet.view->model()->rowCount(), 4);
+    sheet.select(u"3"_s);
+    sheet.view->table()->setFocus();
+    QTest::keyClick(sheet.view->table(), Qt::Key(key));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList{u"Resume"_s});
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(sheet.callsOf(u"RESUME"_s).size(), 1);
+    QCOMPARE(sheet.callsOf(u"RESUME"_s).first().value(1), u"3"_s);
+}
+
+void TestDatabaseListView::aRunningCommandShowsItsTimeAndCancels()
+{
+    Sheet sheet(fileTable);
+    QVERIFY(sheet.listed());
+    QTRY_COMPARE(sheet.view->model()->rowCount(), 4);
+    sheet.standIns.tools().setReply(u"OPEN_2"_s, {}, 0, 600);
+    RunningCommandBar* bar = sheet.view->runningBar();
+    QVERIFY(bar->isHidden());
+    sheet.button(u"2"_s, u"Open"_s)->click();
+    QVERIFY(sheet.controller.busyDatabaseID());
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY2(bar->elapsedLabel()->text().contains(u"0:0"_s), qPrintable(bar->elapsedLabel()->text()));
+    QTest::mouseClick(bar->cancelButton(), Qt::LeftButton);
+    QVERIFY(!sheet.controller.busyDatabaseID());
+    QTRY_VERIFY(bar->isHidden());
+    QVERIFY2(sheet.controller.log().contains(u"Cancelled after"_s), qPrintable(sheet.controller.log()));
+    // The row's commands are back.
+    QTRY_VERIFY(sheet.button(u"2"_s, u"Open"_s) && sheet.button(u"2"_s, u"Open"_s)->isEnabled());
+}
 
 QTEST_MAIN(TestDatabaseListView)
 #include "tst_databaselistview.moc"

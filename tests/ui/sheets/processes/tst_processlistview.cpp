@@ -309,6 +309,9 @@ private Q_SLOTS:
         QCheckBox* admin = sheet.autoRestart(u"ADMINSERVER"_s);
         QCOMPARE(admin->text(), u"Auto-restart"_s);
         QCOMPARE(admin->toolTip(), u"Restart this process automatically if it stops unexpectedly"_s);
+        // Each box says which process it restarts.
+        QCOMPARE(accessibleNameOf(admin), u"Auto-restart Admin Server"_s);
+        QCOMPARE(accessibleNameOf(sheet.autoRestart(u"FMSE"_s)), u"Auto-restart Script Engine"_s);
         // Until the options are read the boxes are unticked and cannot be changed.
         QVERIFY(!admin->isEnabled());
         QVERIFY(!admin->isChecked());
