@@ -115,7 +115,7 @@ void CheckRun::handleClients(const CommandResult& result)
     if (result.exitCode == 0 && result.end == CommandResult::End::exited)
         m_report.clients = int(ClientTableParser::parseClientTable(result.output).rows.size());
     else
-        m_report.errors << u"LIST CLIENTS failed: "_s + toolText(result);
+        m_clientsError = u"LIST CLIENTS failed: "_s + toolText(result);
     m_report.timedOut = m_report.timedOut || result.end == CommandResult::End::timedOut;
     listingDone();
 }
@@ -126,13 +126,13 @@ void CheckRun::handleDatabases(const CommandResult& result)
         return;
     m_report.timedOut = m_report.timedOut || result.end == CommandResult::End::timedOut;
     if (result.exitCode != 0 || result.end != CommandResult::End::exited) {
-        m_report.errors << u"LIST FILES -s failed: "_s + toolText(result);
+        m_databasesError = u"LIST FILES -s failed: "_s + toolText(result);
         listingDone();
         return;
     }
     const ClientTable table = ClientTableParser::parseHeadedTable(result.output);
     if (!DatabaseTable::isDatabaseTable(table.header)) {
-        m_report.errors << u"LIST FILES -s printed no table: "_s + toolText(result);
+        m_databasesError = u"LIST FILES -s printed no table: "_s + toolText(result);
         listingDone();
         return;
     }
@@ -184,6 +184,11 @@ void CheckRun::finish()
         return;
     m_finished = true;
     m_deadline.stop();
+    // In a fixed order, however the two listings raced.
+    for (const QString& error : {m_clientsError, m_databasesError}) {
+        if (!error.isEmpty())
+            m_report.errors << error;
+    }
     m_report.durationSeconds = double(m_clock.nsecsElapsed()) / 1e9;
     Q_EMIT finished(m_report);
 }

@@ -53,6 +53,8 @@ private:
     QElapsedTimer m_clock;
     QTimer m_deadline;
     QString m_password;
+    QString m_clientsError;
+    QString m_databasesError;
     std::shared_ptr<ProcessRunner::RunControl> m_clientsControl;
     std::shared_ptr<ProcessRunner::RunControl> m_databasesControl;
     int m_listingsPending = 0;

@@ -53,7 +53,8 @@ std::optional<ThresholdRange> ThresholdRange::parse(const QString& text)
             if (!range.end)
                 return std::nullopt;
         }
-        if (startText.isEmpty() && endText.isEmpty())
+        // No end on either side: a range that could never alert.
+        if ((startText.isEmpty() || startText == u"~") && endText.isEmpty())
             return std::nullopt;
     } else {
         range.start = 0.0;
