@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -489,6 +490,52 @@ private Q_SLOTS:
         const Run json = check({u"--credentials"_s, credentials, u"--format"_s, u"json"_s}, tools);
         QCOMPARE(jsonOf(json)[u"errors"_s].toArray(), errors);
         QCOMPARE(jsonOf(json)[u"state"_s].toString(), u"running"_s);
+    }
+
+    void toolTextNeverShowsThePassword()
+    {
+        // A tool that repeats its command line in its error would repeat the password.
+        const QString tools = toolsWith(u"echoing-fmsadmin"_s, u"fmsadmin"_s,
+                                        u"echo \"Error: 11000 (Invalid command: $*)\"\nexit 248\n"_s);
+        for (const QString& format : {u"nagios"_s, u"json"_s}) {
+            const Run run = check({u"--credentials"_s, m_credentials, u"--format"_s, format}, tools);
+            QCOMPARE(run.exitCode, 3);
+            QVERIFY2(
+                run.output.contains(u"LIST CLIENTS failed: Error: 11000 (Invalid command: LIST CLIENTS"_s),
+                qPrintable(run.output));
+        }
+    }
+
+    void checkmkWrapperWritesOneLocalCheckLine()
+    {
+        // The wrapper as installed, pointed at the program of this build.
+        QFile source(QStringLiteral(VANTOREL_CHECKMK_WRAPPER_SOURCE));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString program = QFileInfo(QStringLiteral(VANTOREL_CHECK_PROGRAM)).absolutePath();
+        const QString wrapper = m_dir.filePath(u"checkmk-vantorel"_s);
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            QString::fromUtf8(source.readAll()).replace(u"@CMAKE_INSTALL_FULL_BINDIR@"_s, program).toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(toolsDirVariable), m_sim->folder());
+        environment.insert(u"XDG_CONFIG_HOME"_s, configHome());
+        environment.insert(u"VANTOREL_CREDENTIALS"_s, m_credentials);
+        environment.insert(u"VANTOREL_WARN"_s, u"3"_s);
+        process.setProcessEnvironment(environment);
+        process.start(wrapper, {});
+        QVERIFY(process.waitForFinished(TestSupport::scaledTimeout(30000)));
+        const QString line = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(!line.contains(m_sim->password()));
+        QCOMPARE(
+            QString(line).replace(QRegularExpression(u"time=[0-9.]+;"_s), u"time=T;"_s),
+            u"1 \"FileMaker Server\" clients=4;3;;0|databases=5;;;0|databases_normal=5;;;0|"
+            "databases_paused=0;;;0|databases_closed=0;;;0|time=T;;;0 Database Server running, 4 connected "
+            "clients, 5 hosted databases (5 normal)\n"_s);
     }
 
     void refusesCredentialsFiles_data()
