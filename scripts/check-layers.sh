@@ -22,9 +22,11 @@ check() {
     done < <(grep -rnE '^#include "' "src/$layer" || true)
 }
 
-check core src/ui src/app
+check core src/ui src/app src/check
 check update src/ui src/app
 check ui src/app
+# The command-line check stands on core alone: nothing of the windows or the program.
+check check src/ui src/app
 
 [ $status -eq 0 ] && echo "Layers: no include points up."
 exit $status

@@ -13,6 +13,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     lintian gzip polkitd pkexec libxml2-utils
     clang-format ccache
+    prometheus
 )
 
 missing=()

@@ -324,7 +324,6 @@ private:
     // Why work that passes the password cannot run: the store could not be read.
     static QString passwordUnreadableText();
 
-    std::optional<bool> processRunning(const QString& name) const;
     void run(const QString& verb, bool force);
     void handleCommandResult(const CommandResult& result, const QString& verb, const QString& echo);
 

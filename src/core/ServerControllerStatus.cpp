@@ -4,6 +4,7 @@
 #include "FileChecks.h"
 #include "FmsadminTask.h"
 #include "ServerController.h"
+#include "ServerStatusCheck.h"
 
 #include <QTimer>
 #include <csignal>
@@ -32,28 +33,14 @@ std::chrono::milliseconds ServerController::listingTimeout()
     return timeout;
 }
 
-std::optional<bool> ServerController::processRunning(const QString& name) const
-{
-    return ProcessRunner::runQuietly(m_tools.pgrep, {u"-x"_s, name}, processCheckTimeout);
-}
-
 void ServerController::refreshStatus()
 {
-    // Helper first. The check runs on the GUI thread so the status is known when this returns;
-    // a check that does not answer in time keeps the previous status (and its time) until the
-    // next refresh, rather than holding the window.
-    const std::optional<bool> helperRunning = processRunning(m_tools.helperProcessName);
-    const std::optional<bool> serverRunning =
-        helperRunning ? processRunning(m_tools.databaseProcessName) : std::nullopt;
-    if (helperRunning && serverRunning) {
-        ServerStatus decided = ServerStatus::unknown;
-        if (*serverRunning)
-            decided = ServerStatus::running;
-        else if (*helperRunning)
-            decided = ServerStatus::stopped;
-        else if (isExecutableFile(m_fmsadminPath))
-            decided = ServerStatus::serviceOffline;
-        publish(m_status, decided, &ServerController::statusChanged);
+    // The check runs on the GUI thread so the status is known when this returns; a check that
+    // fails or does not answer in time keeps the previous status (and its time) until the next
+    // refresh, rather than holding the window.
+    if (const std::optional<ServerStatus> decided =
+            ServerStatusCheck::check(m_tools, m_fmsadminPath, processCheckTimeout)) {
+        publish(m_status, *decided, &ServerController::statusChanged);
         publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
     }
 
