@@ -8,6 +8,7 @@
 #include "ProcessSignals.h"
 #include "SaveUpdatePicker.h"
 #include "ServerController.h"
+#include "Translations.h"
 #include "TrayIntegration.h"
 #include "UpdateChecker.h"
 
@@ -90,6 +91,7 @@ int VantorelApp::main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configure(app);
+    Translations::install(app, Translations::chosenLocale());
     ProcessSignals processSignals;
     VantorelApp vantorel;
     vantorel.launch();

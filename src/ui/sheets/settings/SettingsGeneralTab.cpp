@@ -1,6 +1,7 @@
 #include "SettingsGeneralTab.h"
 
 #include "ApplicationShell.h"
+#include "LanguagePreference.h"
 #include "UpdateChecker.h"
 
 #include <QCheckBox>
@@ -11,6 +12,46 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+// The language names are written in their own language, so anyone can find theirs.
+QString SettingsGeneralTab::languageName(const QString& choice)
+{
+    if (choice == u"en"_s)
+        return u"English"_s;
+    if (choice == u"de"_s)
+        return u"Deutsch"_s;
+    if (choice == u"fr"_s)
+        return u"Français"_s;
+    if (choice == u"ja"_s)
+        return u"日本語"_s;
+    return tr("System");
+}
+
+QHBoxLayout* SettingsGeneralTab::languageRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* label = new QLabel(tr("Language"), this);
+    auto* menu = new QComboBox(this);
+    menu->setObjectName(u"languageMenu"_s);
+    label->setBuddy(menu);
+    for (const QString& choice : LanguagePreference::choices())
+        menu->addItem(languageName(choice), choice);
+    menu->setCurrentIndex(menu->findData(LanguagePreference::stored()));
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The program reads its texts once, at launch; switching them in open windows is not worth
+    // the risk of a half-translated window.
+    auto* note = new QLabel(tr("Takes effect when Vantorel next starts."), this);
+    note->setObjectName(u"languageNote"_s);
+    note->setWordWrap(true);
+    note->setForegroundRole(QPalette::PlaceholderText);
+    connect(menu, &QComboBox::activated, this,
+            [menu](int index) { LanguagePreference::store(menu->itemData(index).toString()); });
+    row->addWidget(label);
+    row->addWidget(menu);
+    row->addWidget(note, 1);
+    return row;
+}
 
 SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& updateChecker, QWidget* parent)
     : QWidget(parent)
@@ -35,6 +76,9 @@ SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& u
     appearanceRow->addWidget(m_appearance);
     appearanceRow->addStretch(1);
     column->addLayout(appearanceRow);
+
+    column->addSpacing(12);
+    column->addLayout(languageRow());
 
     column->addSpacing(12 + 8);
     auto* updateRow = new QHBoxLayout;
