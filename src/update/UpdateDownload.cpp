@@ -16,7 +16,7 @@ constexpr qint64 writeBufferSize = 64 * 1024;
 
 QString couldNotSave(const QString& reason)
 {
-    return u"Could not save the downloaded file: "_s + reason;
+    return UpdateDownload::tr("Could not save the downloaded file: %1").arg(reason);
 }
 
 } // namespace

@@ -2,15 +2,31 @@
 
 #include "KeychainHelper.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every test reads the program's English, plural forms included ("1 connected client"), as the
+// program does in English whatever language the machine running the tests speaks.
+void installEnglish()
+{
+    auto* english = new QTranslator(QCoreApplication::instance());
+    if (english->load(u"vantorel_en"_s, u":/i18n"_s))
+        QCoreApplication::installTranslator(english);
+}
+Q_COREAPP_STARTUP_FUNCTION(installEnglish)
+
+} // namespace
 
 void TestSupport::useTemporarySettings(const QTemporaryDir& dir)
 {

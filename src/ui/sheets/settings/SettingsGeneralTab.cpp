@@ -66,7 +66,7 @@ SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& u
 
     auto* appearanceRow = new QHBoxLayout;
     appearanceRow->setSpacing(8);
-    auto* appearanceLabel = new QLabel(u"Appearance"_s, this);
+    auto* appearanceLabel = new QLabel(tr("Appearance"), this);
     appearanceLabel->setBuddy(m_appearance);
     appearanceRow->addWidget(appearanceLabel);
     m_appearance->setObjectName(u"appearanceMenu"_s);
@@ -83,7 +83,7 @@ SettingsGeneralTab::SettingsGeneralTab(ApplicationShell& shell, UpdateChecker& u
     column->addSpacing(12 + 8);
     auto* updateRow = new QHBoxLayout;
     updateRow->setSpacing(8);
-    const QString updateText = u"Automatically check for updates on launch"_s;
+    const QString updateText = tr("Automatically check for updates on launch");
     updateRow->addWidget(new QLabel(updateText, this));
     m_autoCheck->setObjectName(u"autoCheckBox"_s);
     // The text stands to the left of the box, so the box carries it for assistive technology.
