@@ -472,7 +472,7 @@
     <name>ProcessRow</name>
     <message>
         <source>Auto-restart</source>
-        <translation>Automatischer Neustart</translation>
+        <translation>Auto-Neustart</translation>
     </message>
     <message>
         <source>Restart this process automatically if it stops unexpectedly</source>
@@ -499,7 +499,7 @@
     <name>ProcessRowState</name>
     <message>
         <source>Status unavailable</source>
-        <translation>Status nicht verfügbar</translation>
+        <translation>Kein Status</translation>
     </message>
     <message>
         <source>Unknown</source>

@@ -472,7 +472,7 @@
     <name>ProcessRow</name>
     <message>
         <source>Auto-restart</source>
-        <translation>Redémarrage auto</translation>
+        <translation>Relance auto</translation>
     </message>
     <message>
         <source>Restart this process automatically if it stops unexpectedly</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Running</source>
-        <translation>En cours d’exécution</translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -784,7 +784,7 @@
     <name>StatusPresentation</name>
     <message>
         <source>Running</source>
-        <translation>En cours d’exécution</translation>
+        <translation>Démarré</translation>
     </message>
     <message>
         <source>Stopped</source>

@@ -53,16 +53,18 @@ QStringList everythingTheToolSeesAndSays()
     for (const ServerProcess& process : managedProcesses())
         seen << process.id + u'|' + process.name + u'|' + process.processNames.join(u',');
 
-    for (const QString& name : {u"clients/list-clients.txt"_s, u"clients/accented.txt"_s, u"clients/crlf.txt"_s,
-                                u"clients/list-clients-none.txt"_s, u"clients/empty.txt"_s})
-        seen << table(parseClientTable(QString::fromUtf8(TestSupport::testData(name))));
+    for (const QString& name :
+         {u"clients/list-clients.txt"_s, u"clients/accented.txt"_s, u"clients/crlf.txt"_s,
+          u"clients/list-clients-none.txt"_s, u"clients/empty.txt"_s})
+        seen << table(ClientTableParser::parseClientTable(QString::fromUtf8(TestSupport::testData(name))));
     for (const QString& name : {u"files/list-files-stats.txt"_s, u"files/list-files-paths.txt"_s}) {
         const QString output = QString::fromUtf8(TestSupport::testData(name));
-        const ClientTable files = parseHeadedTable(output);
-        seen << table(files) << QString::number(parseFileCount(output));
+        const ClientTable files = ClientTableParser::parseHeadedTable(output);
+        seen << table(files) << QString::number(ClientTableParser::parseFileCount(output));
         for (const QStringList& row : files.rows)
-            seen << DatabaseTable::reference(files.header, row) + u'|' + DatabaseTable::fileName(files.header, row) +
-                        u'|' + QString::number(int(DatabaseTable::state(files.header, row)));
+            seen << DatabaseTable::reference(files.header, row) + u'|' +
+                        DatabaseTable::fileName(files.header, row) + u'|' +
+                        QString::number(int(DatabaseTable::state(files.header, row)));
     }
     for (const QString& answer : {u"AUTORESTART = ON"_s, u"Auto restart: disabled"_s, u"nonsense"_s}) {
         const std::optional<bool> value = parseAutoRestart(answer);
@@ -90,7 +92,8 @@ private Q_SLOTS:
         const TestSupport::Language texts(language);
         QVERIFY(texts.isLoaded());
         // The translation is really in use.
-        QVERIFY(QCoreApplication::translate("OwnCommand", "Stop Database Server") != u"Stop Database Server"_s);
+        QVERIFY(QCoreApplication::translate("OwnCommand", "Stop Database Server") !=
+                u"Stop Database Server"_s);
         const QStringList translated = everythingTheToolSeesAndSays();
         QCOMPARE(translated.size(), english.size());
         for (qsizetype i = 0; i < english.size(); ++i)

@@ -73,7 +73,8 @@ public:
         const QStringList forms = m_texts.value({context, source});
         const bool one = language == u"fr"_s ? (n == 0 || n == 1) : n == 1;
         const qsizetype form = forms.size() == 1 || one ? 0 : 1;
-        return forms.value(form, u"<no translation of %1>"_s.arg(source)).replace(u"%n"_s, QString::number(n));
+        return forms.value(form, u"<no translation of %1>"_s.arg(source))
+            .replace(u"%n"_s, QString::number(n));
     }
 
 private:
@@ -99,7 +100,8 @@ private Q_SLOTS:
         m_language = QLocale::system().name().section(u'_', 0, 0);
         if (!QStringList{u"de"_s, u"fr"_s, u"ja"_s}.contains(m_language))
             QSKIP("run with LANG set to a shipped language (de_DE.UTF-8, fr_FR.UTF-8, ja_JP.UTF-8)");
-        QCOMPARE(Translations::install(*QCoreApplication::instance(), Translations::chosenLocale()), m_language);
+        QCOMPARE(Translations::install(*QCoreApplication::instance(), Translations::chosenLocale()),
+                 m_language);
     }
 
     void speaksTheLanguageOfItsEnvironment()
@@ -136,11 +138,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(label(u"databasesFigure"_s), databasesText, settle());
         QTRY_COMPARE_WITH_TIMEOUT(
             label(u"clientsFigure"_s),
-            ts.plural(m_language, u"StatusPresentation"_s, u"%n connected clients"_s, int(clients.size())), settle());
+            ts.plural(m_language, u"StatusPresentation"_s, u"%n connected clients"_s, int(clients.size())),
+            settle());
         // Clients leave until two, one and none are left.
         for (qsizetype left = clients.size() - 1; left >= 0; --left) {
             const QString id = clients.at(left).toObject().value(u"id"_s).toVariant().toString();
-            QCOMPARE(simulation.fmsadmin(QStringList{u"DISCONNECT"_s, u"CLIENT"_s, id, u"-y"_s} + simulation.credentials())
+            QCOMPARE(simulation
+                         .fmsadmin(QStringList{u"DISCONNECT"_s, u"CLIENT"_s, id, u"-y"_s} +
+                                   simulation.credentials())
                          .exitCode,
                      0);
             if (left > 2)
@@ -148,12 +153,14 @@ private Q_SLOTS:
             controller.refreshStatus();
             QTRY_COMPARE_WITH_TIMEOUT(
                 label(u"clientsFigure"_s),
-                ts.plural(m_language, u"StatusPresentation"_s, u"%n connected clients"_s, int(left)), settle());
+                ts.plural(m_language, u"StatusPresentation"_s, u"%n connected clients"_s, int(left)),
+                settle());
             // The tray's tooltip says the same.
             QCOMPARE(trayToolTip(statusLabel(controller.status()), u"vm"_s, controller.clientCount(),
                                  controller.databaseCount()),
                      ts.text(u"TrayTexts"_s, u"%1 on %2"_s).arg(running, u"vm"_s) + u" · "_s +
-                         ts.plural(m_language, u"TrayTexts"_s, u"%n connected clients"_s, int(left)) + u" · "_s +
+                         ts.plural(m_language, u"TrayTexts"_s, u"%n connected clients"_s, int(left)) +
+                         u" · "_s +
                          ts.plural(m_language, u"TrayTexts"_s, u"%n hosted databases"_s, databases));
         }
 

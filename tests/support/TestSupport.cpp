@@ -14,27 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Every test reads the program's English, plural forms included ("1 connected client"), as the
-// program does in English whatever language the machine running the tests speaks.
-void installEnglish()
-{
-    auto* english = new QTranslator(QCoreApplication::instance());
-    if (english->load(u"vantorel_en"_s, u":/i18n"_s))
-        QCoreApplication::installTranslator(english);
-}
-Q_COREAPP_STARTUP_FUNCTION(installEnglish)
-
-} // namespace
-
 TestSupport::Language::Language(const QString& language)
     : m_translator(std::make_unique<QTranslator>())
 {
     QLocale::setDefault(QLocale(language));
-    m_loaded = language == u"en"_s ||
-               (m_translator->load(u"vantorel_"_s + language, u":/i18n"_s) &&
-                QCoreApplication::installTranslator(m_translator.get()));
+    m_loaded = language == u"en"_s || (m_translator->load(u"vantorel_"_s + language, u":/i18n"_s) &&
+                                       QCoreApplication::installTranslator(m_translator.get()));
 }
 
 TestSupport::Language::~Language()

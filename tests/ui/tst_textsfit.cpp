@@ -4,6 +4,7 @@
 #include "AppDelegate.h"
 #include "Appearance.h"
 #include "ContentView.h"
+#include "MainWindow.h"
 #include "ServerController.h"
 #include "SymbolWidgets.h"
 #include "TestSupport.h"
@@ -31,8 +32,10 @@ QString cutOff(QWidget* widget, QWidget* window)
                              ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
                              : widget->sizeHint();
     if (needed.width() > widget->width() || needed.height() > widget->height())
-        return u"needs %1×%2, has %3×%4"_s.arg(needed.width()).arg(needed.height()).arg(widget->width()).arg(
-            widget->height());
+        return u"needs %1×%2, has %3×%4"_s.arg(needed.width())
+            .arg(needed.height())
+            .arg(widget->width())
+            .arg(widget->height());
     QRect area = widget->geometry();
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (!parent->rect().contains(area))
@@ -45,7 +48,8 @@ QString cutOff(QWidget* widget, QWidget* window)
     return {};
 }
 
-// The texts of `window` that do not fit, each with the reason.
+// The texts of `window` that do not fit, each with the reason. Layouts settle after a text
+// changes, so callers wait for the answer to become empty.
 QStringList textsCutOff(QWidget* window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -115,27 +119,30 @@ private Q_SLOTS:
         std::unique_ptr<AppDelegate> delegate = standIns.makeDelegate();
         ServerController& controller = delegate->controller();
         controller.setUsername(u"admin"_s);
-        ContentView view(controller, delegate->updateChecker(), delegate->shell());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // The real window, sized to its content as the program shows it.
+        MainWindow window(*delegate);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ContentView& view = *window.findChild<ContentView*>();
 
         // The longest status words: the service offline, then running with its figures.
         standIns.setProcesses(ServerStatus::serviceOffline);
         controller.refreshStatus();
         QTRY_COMPARE(controller.status(), ServerStatus::serviceOffline);
-        QVERIFY2(textsCutOff(&view).isEmpty(), qPrintable(textsCutOff(&view).join(u'\n')));
+        QTRY_VERIFY2(textsCutOff(&window).isEmpty(), qPrintable(textsCutOff(&window).join(u'\n')));
         standIns.setProcesses(ServerStatus::running);
         controller.refreshStatus();
         QTRY_COMPARE(controller.status(), ServerStatus::running);
-        QVERIFY2(textsCutOff(&view).isEmpty(), qPrintable(textsCutOff(&view).join(u'\n')));
+        QTRY_VERIFY2(textsCutOff(&window).isEmpty(), qPrintable(textsCutOff(&window).join(u'\n')));
         // The README's pictures of the languages (scripts/screenshots-languages.sh).
         const QString pictures = qEnvironmentVariable("VANTOREL_LANGUAGE_SCREENSHOTS");
         const bool pictured = !pictures.isEmpty() && points == 11 && language != u"en"_s;
         if (pictured)
-            QVERIFY(view.window()->grab().save(pictures + u"/main-"_s + language + u".png"_s));
+            QVERIFY(window.grab().save(pictures + u"/main-"_s + language + u".png"_s));
 
         // Each alert of the window.
-        for (const ServerCommand command : {ServerCommand::stop, ServerCommand::restart, ServerCommand::stopService}) {
+        for (const ServerCommand command :
+             {ServerCommand::stop, ServerCommand::restart, ServerCommand::stopService}) {
             standIns.setProcesses(ServerStatus::running);
             controller.refreshStatus();
             QTRY_VERIFY(view.commandButton(command)->isEnabled());
@@ -143,7 +150,7 @@ private Q_SLOTS:
             QMessageBox* alert = view.confirmationAlert();
             QVERIFY(alert);
             QTRY_VERIFY(alert->isVisible());
-            QVERIFY2(textsCutOff(alert).isEmpty(), qPrintable(textsCutOff(alert).join(u'\n')));
+            QTRY_VERIFY2(textsCutOff(alert).isEmpty(), qPrintable(textsCutOff(alert).join(u'\n')));
             alert->reject();
             QTRY_VERIFY(!view.confirmationAlert() || !view.confirmationAlert()->isVisible());
         }
@@ -160,7 +167,8 @@ private Q_SLOTS:
             QWidget* sheet = nullptr;
             QTRY_VERIFY((sheet = openSheet(name)));
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
-            QVERIFY2(textsCutOff(sheet).isEmpty(), qPrintable(name + u":\n"_s + textsCutOff(sheet).join(u'\n')));
+            QTRY_VERIFY2(textsCutOff(sheet).isEmpty(),
+                         qPrintable(name + u":\n"_s + textsCutOff(sheet).join(u'\n')));
             if (pictured && name == u"settingsSheet"_s)
                 QVERIFY(sheet->grab().save(pictures + u"/settings-"_s + language + u".png"_s));
             show(false);

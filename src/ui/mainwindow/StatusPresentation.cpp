@@ -1,6 +1,7 @@
 #include "StatusPresentation.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -125,9 +126,14 @@ QString statFigureText(std::optional<int> count, const QString& noun, const std:
     if (!count)
         return error ? QCoreApplication::translate("StatusPresentation", "Unavailable")
                      : QCoreApplication::translate("StatusPresentation", "Checking…");
-    if (noun == u"hosted database"_s)
-        return QCoreApplication::translate("StatusPresentation", "%n hosted databases", nullptr, *count);
-    return QCoreApplication::translate("StatusPresentation", "%n connected clients", nullptr, *count);
+    // Qt has no plural form for a negative count, which only a broken listing could give: it reads
+    // as many.
+    const int form = *count < 0 ? std::numeric_limits<int>::max() : *count;
+    const QString text =
+        noun == u"hosted database"_s
+            ? QCoreApplication::translate("StatusPresentation", "%n hosted databases", nullptr, form)
+            : QCoreApplication::translate("StatusPresentation", "%n connected clients", nullptr, form);
+    return *count < 0 ? QString(text).replace(QString::number(form), QString::number(*count)) : text;
 }
 
 QString checkedText(const QDateTime& lastChecked, const QLocale& locale)

@@ -251,5 +251,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUiLogic)
+// An application, so that the English plural forms ("1 connected client") are installed.
+QTEST_GUILESS_MAIN(TestUiLogic)
 #include "tst_uilogic.moc"
