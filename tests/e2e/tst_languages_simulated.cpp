@@ -10,6 +10,7 @@
 #include "Simulation.h"
 #include "StatusAnnouncer.h"
 #include "StatusPresentation.h"
+#include "SymbolWidgets.h"
 #include "TestSupport.h"
 #include "Translations.h"
 #include "TrayTexts.h"
@@ -48,7 +49,7 @@ public:
                 context = xml.readElementText();
             else if (xml.name() == u"source")
                 source = xml.readElementText();
-            else if (xml.name() == u"translation" && xml.attributes().value(u"type").isEmpty()) {
+            else if (xml.name() == u"translation" && xml.attributes().value(u"type"_s).isEmpty()) {
                 forms.clear();
                 // Either the text itself or its plural forms.
                 while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
