@@ -14,6 +14,7 @@ packages=(
     lintian gzip polkitd pkexec libxml2-utils
     clang-format ccache
     prometheus
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales fonts-noto-cjk
 )
 
 missing=()
@@ -23,14 +24,19 @@ for package in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The languages the program ships, for the tests and screenshots that start it in each of them.
+for locale in de_DE fr_FR ja_JP; do
+    if ! locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8"; then
+        "${sudo_cmd[@]}" localedef -i "$locale" -f UTF-8 "${locale}.UTF-8"
+    fi
+done

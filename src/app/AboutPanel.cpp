@@ -13,7 +13,7 @@ AboutPanel::AboutPanel(QWidget* parent)
 {
     const QString name = QApplication::applicationName();
     setObjectName(u"aboutPanel"_s);
-    setWindowTitle(u"About "_s + name);
+    setWindowTitle(tr("About %1").arg(name));
     // Closing the main window still quits while this panel is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -36,7 +36,7 @@ AboutPanel::AboutPanel(QWidget* parent)
     layout->addWidget(title);
 
     const QString version = QApplication::applicationVersion();
-    auto* versionLabel = new QLabel(u"Version "_s + (version.isEmpty() ? u"—"_s : version), this);
+    auto* versionLabel = new QLabel(tr("Version %1").arg(version.isEmpty() ? u"—"_s : version), this);
     versionLabel->setObjectName(u"aboutVersion"_s);
     versionLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(versionLabel);

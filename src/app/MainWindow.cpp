@@ -23,7 +23,7 @@ MainWindow::MainWindow(AppDelegate& appDelegate, QWidget* parent)
     setObjectName(u"mainWindow"_s);
     // A demonstration against stand-in tools must never pass for the real server.
     setWindowTitle(QApplication::applicationName() +
-                   (appDelegate.controller().tools().usesStandIns ? u" (simulated server)"_s : QString()));
+                   (appDelegate.controller().tools().usesStandIns ? tr(" (simulated server)") : QString()));
     setCentralWidget(m_content);
     // The window is exactly as large as its content: it cannot be resized by hand.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -46,13 +46,13 @@ void MainWindow::buildMenus()
     QMenu* appMenu = menuBar()->addMenu(name);
     appMenu->setObjectName(u"applicationMenu"_s);
     // The platform's plain About box; the application delegate puts its own About panel in its place.
-    QAction* about = appMenu->addAction(u"About "_s + name);
+    QAction* about = appMenu->addAction(tr("About %1").arg(name));
     about->setMenuRole(QAction::AboutRole);
     connect(about, &QAction::triggered, this, [this, name] {
-        QMessageBox::about(this, u"About "_s + name, name + u' ' + QApplication::applicationVersion());
+        QMessageBox::about(this, tr("About %1").arg(name), name + u' ' + QApplication::applicationVersion());
     });
     appMenu->addSeparator();
-    QAction* quit = appMenu->addAction(u"Quit "_s + name);
+    QAction* quit = appMenu->addAction(tr("Quit %1").arg(name));
     quit->setObjectName(u"quitAction"_s);
     quit->setMenuRole(QAction::QuitRole);
     // Ctrl+Q also where the desktop names no key for quitting.
@@ -78,9 +78,9 @@ void MainWindow::buildMenus()
     schedules->setMenuRole(QAction::NoRole);
     connect(schedules, &QAction::triggered, this, [this] { m_content->setShowScheduleList(true); });
 
-    QMenu* help = menuBar()->addMenu(u"&Help"_s);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(u"helpMenu"_s);
-    QAction* check = help->addAction(u"Check for Updates…"_s);
+    QAction* check = help->addAction(tr("Check for Updates…"));
     check->setObjectName(u"checkForUpdates"_s);
     // Any role would let macOS move it into the application menu: it belongs in Help.
     check->setMenuRole(QAction::NoRole);

@@ -21,7 +21,7 @@ QList<QKeySequence> preferencesShortcut()
 MenuDelegate::MenuDelegate(QObject* parent)
     : QObject(parent)
     , m_aboutAction(new QAction(this))
-    , m_settingsAction(new QAction(u"Settings…"_s, this))
+    , m_settingsAction(new QAction(tr("Settings…"), this))
 {
     m_aboutAction->setObjectName(u"showAbout"_s);
     m_aboutAction->setMenuRole(QAction::AboutRole);

@@ -9,6 +9,7 @@
 #include "ProcessSignals.h"
 #include "SaveUpdatePicker.h"
 #include "ServerController.h"
+#include "Translations.h"
 #include "TrayIntegration.h"
 #include "UpdateChecker.h"
 
@@ -99,6 +100,7 @@ int VantorelApp::main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     configure(app);
+    Translations::install(app, Translations::chosenLocale());
     ProcessSignals processSignals;
     VantorelApp vantorel;
     vantorel.launch();

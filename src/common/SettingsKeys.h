@@ -23,5 +23,6 @@ inline constexpr char healthCertificateProblemDays[] = "healthCertificateProblem
 inline constexpr char healthBackupFolders[] = "healthBackupFolders";
 inline constexpr char healthHttpsPort[] = "healthHttpsPort";
 inline constexpr char clientListSize[] = "clientListSize";
+inline constexpr char appLanguage[] = "appLanguage";
 
 } // namespace SettingsKeys

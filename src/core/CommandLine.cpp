@@ -1,17 +1,22 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString CommandLine::notFoundMessage(const QString& fmsadminPath)
 {
-    return u"fmsadmin not found at "_s + fmsadminPath + u". Set the correct path in Settings."_s;
+    return QCoreApplication::translate("CommandLine",
+                                       "fmsadmin not found at %1. Set the correct path in Settings.")
+        .arg(fmsadminPath);
 }
 
 QString CommandLine::endingText(const CommandResult& result)
 {
     const QString number = QString::number(result.exitCode);
-    return result.end == CommandResult::End::bySignal ? u"ended by signal "_s + number
-                                                      : u"exit code "_s + number;
+    return result.end == CommandResult::End::bySignal
+               ? QCoreApplication::translate("CommandLine", "ended by signal %1").arg(number)
+               : QCoreApplication::translate("CommandLine", "exit code %1").arg(number);
 }
 
 QString CommandLine::resultEntry(const QString& echo, const CommandResult& result)

@@ -1,20 +1,22 @@
 #include "OwnCommand.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString ownCommandTitle(OwnCommand command)
 {
     switch (command) {
     case OwnCommand::startServer:
-        return u"Start Database Server"_s;
+        return QCoreApplication::translate("OwnCommand", "Start Database Server");
     case OwnCommand::stopServer:
-        return u"Stop Database Server"_s;
+        return QCoreApplication::translate("OwnCommand", "Stop Database Server");
     case OwnCommand::restartServer:
-        return u"Restart Database Server"_s;
+        return QCoreApplication::translate("OwnCommand", "Restart Database Server");
     case OwnCommand::startService:
-        return u"Start Server Service"_s;
+        return QCoreApplication::translate("OwnCommand", "Start Server Service");
     case OwnCommand::stopService:
-        return u"Stop Server Service"_s;
+        return QCoreApplication::translate("OwnCommand", "Stop Server Service");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ProcessRunner.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -301,7 +302,7 @@ QString launchFailure(const QString& path, QString name, const QString& reason)
         name = QFileInfo(path).fileName();
     if (name.isEmpty())
         name = path;
-    return u"Failed to launch "_s + name + u": "_s + reason;
+    return QCoreApplication::translate("ProcessRunner", "Failed to launch %1: %2").arg(name, reason);
 }
 
 // Decodes one output stream as it arrives, so the raw bytes never pile up next to the text.
@@ -430,8 +431,9 @@ CommandResult ProcessRunner::runProcess(const QString& path, const QStringList& 
 {
     QuitSignal& quit = quitSignal();
     if (quit.raised)
-        return {launchFailure(path, options.name, u"the program is quitting"_s), -1,
-                CommandResult::End::notLaunched};
+        return {launchFailure(path, options.name,
+                              QCoreApplication::translate("ProcessRunner", "the program is quitting")),
+                -1, CommandResult::End::notLaunched};
 
     const std::shared_ptr<RunControl> control =
         options.control ? options.control : std::make_shared<RunControl>();
@@ -547,5 +549,6 @@ void ProcessRunner::allowRuns()
 
 QString ProcessRunner::noAnswerText(std::chrono::milliseconds timeout)
 {
-    return u"No answer in "_s + QString::number(double(timeout.count()) / 1000.0) + u" s"_s;
+    return QCoreApplication::translate("ProcessRunner", "No answer in %1 s")
+        .arg(QLocale().toString(double(timeout.count()) / 1000.0));
 }

@@ -14,7 +14,7 @@ namespace SettingsKey = SettingsKeys;
 ServerController::ServerController(PlatformTools tools, QObject* parent)
     : QObject(parent)
     , m_tools(std::move(tools))
-    , m_log(u"Ready."_s)
+    , m_log(tr("Ready."))
 {
     // Settings are read here and written only when assigned later: construction stores nothing.
     const QVariant storedPath = m_settings.value(QLatin1StringView(SettingsKey::fmsadminPath));

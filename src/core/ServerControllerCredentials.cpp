@@ -305,8 +305,8 @@ void ServerController::dropCommandsWaitingForPassword()
 
 QString ServerController::passwordUnreadableText()
 {
-    return u"The password could not be read from the "_s + KeychainHelper::storeName() +
-           u". Unlock it, or enter the password in Settings."_s;
+    return tr("The password could not be read from the %1. Unlock it, or enter the password in Settings.")
+        .arg(KeychainHelper::storeName());
 }
 
 void ServerController::refuseWithoutPassword(bool processCommand)

@@ -134,8 +134,9 @@ void ServerController::handleDisconnectClientResult(const CommandResult& result)
 {
     publish(m_disconnectingClientID, std::nullopt, &ServerController::disconnectingClientIDChanged);
     if (result.exitCode == 0)
-        setLog(u"Client disconnected."_s, LogStatus::success);
+        setLog(tr("Client disconnected."), LogStatus::success);
     else
-        setLog(result.output.isEmpty() ? u"Failed to disconnect client."_s : result.output, LogStatus::error);
+        setLog(result.output.isEmpty() ? tr("Failed to disconnect client.") : result.output,
+               LogStatus::error);
     refreshClientCount();
 }

@@ -44,9 +44,17 @@ std::optional<QSet<QString>> listRunningNames(const QString& ps, const QStringLi
     return names;
 }
 
-QString capitalised(const QString& verb)
+// "Start Admin Server: done.", or "Start Admin Server failed: %2" with the reason still to fill in.
+QString processVerbText(const QString& verb, const QString& name, bool done)
 {
-    return verb.left(1).toUpper() + verb.mid(1).toLower();
+    if (verb == u"STOP"_s)
+        return done ? ServerController::tr("Stop %1: done.").arg(name)
+                    : ServerController::tr("Stop %1 failed: %2").arg(name);
+    if (verb == u"RESTART"_s)
+        return done ? ServerController::tr("Restart %1: done.").arg(name)
+                    : ServerController::tr("Restart %1 failed: %2").arg(name);
+    return done ? ServerController::tr("Start %1: done.").arg(name)
+                : ServerController::tr("Start %1 failed: %2").arg(name);
 }
 
 struct AutoRestartRead {
@@ -140,13 +148,12 @@ void ServerController::handleProcessCommandResult(const CommandResult& result, c
     QString message;
     bool isError = false;
     if (code == 0) {
-        message = capitalised(verb) + u' ' + process.name + u": done."_s;
+        message = processVerbText(verb, process.name, true);
     } else if (output.contains(u"10006"_s)) {
         // fmsadmin's "already running" error: the wish is already met.
-        message = process.name + u": already running."_s;
+        message = tr("%1: already running.").arg(process.name);
     } else {
-        message =
-            capitalised(verb) + u' ' + process.name + u" failed: "_s + CommandLine::firstLineOrEnding(result);
+        message = processVerbText(verb, process.name, false).arg(CommandLine::firstLineOrEnding(result));
         isError = true;
     }
     publish(m_processMessage, message, &ServerController::processMessageChanged);
@@ -199,7 +206,7 @@ void ServerController::applyAutoRestartSettings(const QMap<QString, bool>& setti
     merged.insert(settings);
     publish(m_autoRestartSettings, std::move(merged), &ServerController::autoRestartSettingsChanged);
     if (failure) {
-        publish(m_processMessage, u"Could not read auto-restart setting: "_s + *failure,
+        publish(m_processMessage, tr("Could not read auto-restart setting: %1").arg(*failure),
                 &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
     }
@@ -261,14 +268,16 @@ void ServerController::handleAutoRestartResult(const CommandResult& change, cons
     }
 
     if (code == 0) {
-        const QString state = confirmed ? (*confirmed ? u"on"_s : u"off"_s) : flag.toLower();
-        publish(m_processMessage, u"Auto-restart for "_s + process.name + u": "_s + state + u'.',
+        const bool on = confirmed ? *confirmed : flag == u"ON"_s;
+        publish(m_processMessage,
+                on ? tr("Auto-restart for %1: on.").arg(process.name)
+                   : tr("Auto-restart for %1: off.").arg(process.name),
                 &ServerController::processMessageChanged);
         publish(m_processMessageIsError, false, &ServerController::processMessageIsErrorChanged);
     } else {
         publish(m_processMessage,
-                u"Setting auto-restart for "_s + process.name + u" failed: "_s +
-                    CommandLine::firstLineOrEnding(change),
+                tr("Setting auto-restart for %1 failed: %2")
+                    .arg(process.name, CommandLine::firstLineOrEnding(change)),
                 &ServerController::processMessageChanged);
         publish(m_processMessageIsError, true, &ServerController::processMessageIsErrorChanged);
     }

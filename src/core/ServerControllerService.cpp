@@ -21,7 +21,7 @@ void ServerController::runLaunchctl(const QString& action)
     if (m_isBusy)
         return;
     const QString echo = m_tools.serviceCommand(action);
-    const auto [control, serial] = beginCommand(u"Running: "_s + echo + u" ...\n"_s, echo);
+    const auto [control, serial] = beginCommand(tr("Running: %1 ...").arg(echo) + u'\n', echo);
     Q_EMIT ownCommandStarted(ownServiceCommand(action));
 
     const PlatformTools tools = m_tools;
@@ -38,14 +38,14 @@ CommandResult ServerController::runElevatedLaunchctl(const PlatformTools& tools,
 {
     CommandResult result = tools.runElevated(action, std::move(control));
     if (result.exitCode != 0 && result.output.contains(u"User canceled"_s))
-        result.output = u"Cancelled."_s;
+        result.output = tr("Cancelled.");
     return result;
 }
 
 void ServerController::handleServiceCommandResult(const CommandResult& result, const QString& action)
 {
     LogStatus colour = result.exitCode == 0 ? LogStatus::success : LogStatus::error;
-    if (result.output == u"Cancelled."_s)
+    if (result.output == tr("Cancelled."))
         colour = LogStatus::neutral;
     setLog(CommandLine::resultEntry(m_tools.serviceCommand(action), result), colour);
     Q_EMIT ownCommandFinished(ownServiceCommand(action), result.exitCode, result.output);

@@ -6,6 +6,7 @@
 #include "ServerController.h"
 #include "ServerStatusCheck.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <csignal>
 
@@ -16,9 +17,10 @@ namespace {
 constexpr int refreshIntervalMs = 5000;
 constexpr std::chrono::milliseconds defaultListingTimeout{60000};
 
-QString secondsText(qint64 seconds)
+QString cancelledText(qint64 seconds)
 {
-    return QString::number(seconds) + (seconds == 1 ? u" second"_s : u" seconds"_s);
+    return QCoreApplication::translate("ServerController", "Cancelled after %n seconds.", nullptr,
+                                       int(seconds));
 }
 
 } // namespace
@@ -107,7 +109,8 @@ void ServerController::run(const QString& verb, bool force)
         return;
     const FmsadminCommand command = FmsadminCommands::server(verb, force, credentials());
     const QString echo = command.echo();
-    const auto [control, serial] = beginCommand(u"Running: fmsadmin "_s + verb + u" SERVER ...\n"_s, echo);
+    const auto [control, serial] =
+        beginCommand(tr("Running: %1 ...").arg(u"fmsadmin "_s + verb + u" SERVER"_s) + u'\n', echo);
     Q_EMIT ownCommandStarted(ownServerCommand(verb));
 
     const ProcessRunner::RunOptions options{ProcessRunner::RunKind::changes, {}, control, u"fmsadmin"_s};
@@ -164,15 +167,16 @@ void ServerController::cancelCommand()
         // Its result, when it comes, belongs to a command that is over.
         endCommand(m_commandSerial);
         ++m_commandSerial;
-        const CommandResult cancelled{u"Cancelled after "_s + secondsText(seconds) + u'.', SIGKILL,
-                                      CommandResult::End::bySignal};
+        const CommandResult cancelled{cancelledText(seconds), SIGKILL, CommandResult::End::bySignal};
         setLog(CommandLine::resultEntry(m_commandEcho, cancelled), LogStatus::neutral);
         refreshStatus();
         break;
     }
     case ProcessRunner::RunControl::CancelOutcome::notPermitted:
-        setLog(m_runningText + u"It runs as administrator and cannot be cancelled from here. "
-                               "Still waiting for it to finish.\n"_s,
+        setLog(m_runningText +
+                   tr("It runs as administrator and cannot be cancelled from here. Still waiting for it to "
+                      "finish.") +
+                   u'\n',
                LogStatus::neutral);
         break;
     case ProcessRunner::RunControl::CancelOutcome::notRunning:

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -31,14 +32,14 @@ std::optional<QString> announcementTitle(ServerStatus from, ServerStatus to)
         return std::nullopt;
     switch (to) {
     case ServerStatus::running:
-        return u"FileMaker Server is running again"_s;
+        return QCoreApplication::translate("StatusAnnouncer", "FileMaker Server is running again");
     case ServerStatus::stopped:
         // The service coming up with the Database Server still stopped is not a stop.
         if (from == ServerStatus::running)
-            return u"FileMaker Server stopped"_s;
+            return QCoreApplication::translate("StatusAnnouncer", "FileMaker Server stopped");
         return std::nullopt;
     case ServerStatus::serviceOffline:
-        return u"The FileMaker Server service is offline"_s;
+        return QCoreApplication::translate("StatusAnnouncer", "The FileMaker Server service is offline");
     case ServerStatus::unknown:
         break;
     }
@@ -89,8 +90,9 @@ QString commandOutcomeText(OwnCommand command, int exitCode, const QString& outp
 {
     const QString title = ownCommandTitle(command);
     if (exitCode == 0)
-        return title + u": done."_s;
-    return title + u": "_s + CommandLine::firstLineOrEnding(CommandResult{output, exitCode});
+        return QCoreApplication::translate("StatusAnnouncer", "%1: done.").arg(title);
+    return QCoreApplication::translate("StatusAnnouncer", "%1: %2")
+        .arg(title, CommandLine::firstLineOrEnding(CommandResult{output, exitCode}));
 }
 
 QString announcementBody(const QString& serverName, const QDateTime& at, const QLocale& locale)
@@ -104,5 +106,6 @@ QString announcementBody(const QString& serverName, const QDateTime& at, const Q
         if (quoted || c != u't')
             format.append(c);
     }
-    return serverName + u" at "_s + locale.toString(at.time(), format.simplified());
+    return QCoreApplication::translate("StatusAnnouncer", "%1 at %2")
+        .arg(serverName, locale.toString(at.time(), format.simplified()));
 }

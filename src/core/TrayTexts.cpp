@@ -1,15 +1,12 @@
 #include "TrayTexts.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr auto separator = u" · ";
-
-QString counted(int count, const QString& noun)
-{
-    return QString::number(qint64(count)) + u' ' + noun + (count == 1 ? QString() : u"s"_s);
-}
 
 } // namespace
 
@@ -18,13 +15,15 @@ QString trayToolTip(const QString& statusLabel, const QString& serverName, std::
 {
     QString text = statusLabel;
     if (!serverName.isEmpty())
-        text += u" on "_s + serverName;
+        text = QCoreApplication::translate("TrayTexts", "%1 on %2").arg(statusLabel, serverName);
     if (!healthText.isEmpty())
         text += separator + healthText;
     if (clientCount)
-        text += separator + counted(*clientCount, u"connected client"_s);
+        text += separator +
+                QCoreApplication::translate("TrayTexts", "%n connected clients", nullptr, *clientCount);
     if (databaseCount)
-        text += separator + counted(*databaseCount, u"hosted database"_s);
+        text += separator +
+                QCoreApplication::translate("TrayTexts", "%n hosted databases", nullptr, *databaseCount);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "NetworkFailureText.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,6 @@ QString networkFailureText(const QNetworkReply& reply)
     // stopped by the network layer's transfer time-out, which Qt reports as "Operation canceled".
     if (reply.error() == QNetworkReply::OperationCanceledError ||
         reply.error() == QNetworkReply::TimeoutError)
-        return u"The request timed out."_s;
+        return QCoreApplication::translate("NetworkFailureText", "The request timed out.");
     return reply.errorString();
 }

@@ -94,7 +94,7 @@ void UpdateChecker::fetchLatestVersionInfo(FetchHandler handler)
         QMetaObject::invokeMethod(
             this,
             [handler] {
-                handler(std::nullopt, u"The address of the update information is not an HTTPS address."_s);
+                handler(std::nullopt, tr("The address of the update information is not an HTTPS address."));
             },
             Qt::QueuedConnection);
         return;
@@ -116,13 +116,13 @@ void UpdateChecker::downloadUpdate(const QString& link)
 {
     const QUrl url(link, QUrl::StrictMode);
     if (!isHttps(url)) {
-        setState(UpdateCheckState::error(u"Invalid download link."_s));
+        setState(UpdateCheckState::error(tr("Invalid download link.")));
         return;
     }
     if (!m_picker)
         return;
     const QString downloads = QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0);
-    m_picker(u"Save Update"_s, url.fileName(), downloads, [self = QPointer(this), url](const QString& path) {
+    m_picker(tr("Save Update"), url.fileName(), downloads, [self = QPointer(this), url](const QString& path) {
         // The dialog may outlive the checker; a cancelled dialog leaves everything as it was.
         if (self && !path.isEmpty())
             self->startDownload(url, path);

@@ -17,7 +17,7 @@ constexpr qint64 progressSteps = 1000;
 
 QString couldNotSave(const QString& reason)
 {
-    return u"Could not save the downloaded file: "_s + reason;
+    return UpdateDownload::tr("Could not save the downloaded file: %1").arg(reason);
 }
 
 } // namespace

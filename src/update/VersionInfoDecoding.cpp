@@ -1,5 +1,6 @@
 #include "VersionInfoDecoding.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ public:
         if (value.isUndefined())
             return {};
         if (!value.isString()) {
-            fail(path, u"is not a string"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is not a string"));
             return {};
         }
         return value.toString();
@@ -38,7 +39,7 @@ public:
         if (value.isUndefined())
             return 0;
         if (!value.isDouble()) {
-            fail(path, u"is not a number"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is not a number"));
             return {};
         }
         const QVariant variant = value.toVariant();
@@ -46,13 +47,13 @@ public:
             return variant.toLongLong();
         const double number = value.toDouble();
         if (std::trunc(number) != number) {
-            fail(path, u"is not a whole number"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is not a whole number"));
             return {};
         }
         // 2^63 is exactly representable as a double, and every whole double below it fits.
         constexpr double limit = 9223372036854775808.0;
         if (number < -limit || number >= limit) {
-            fail(path, u"is out of range"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is out of range"));
             return {};
         }
         return qint64(number);
@@ -64,14 +65,17 @@ public:
         if (value.isUndefined())
             return {};
         if (!value.isArray()) {
-            fail(path, u"is not a list"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is not a list"));
             return {};
         }
         QStringList lines;
         const QJsonArray array = value.toArray();
         for (qsizetype i = 0; i < array.size(); ++i) {
             if (!array.at(i).isString()) {
-                fail(path, u"has an entry that is not a string (entry %1)"_s.arg(i + 1));
+                fail(path,
+                     QCoreApplication::translate("VersionInfoDecoding",
+                                                 "\"%1\" has an entry that is not a string (entry %2)"),
+                     int(i + 1));
                 return {};
             }
             lines.append(array.at(i).toString());
@@ -85,7 +89,7 @@ public:
         if (value.isUndefined())
             return {};
         if (!value.isObject()) {
-            fail(path, u"is not an object"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is not an object"));
             return {};
         }
         return value.toObject();
@@ -99,15 +103,19 @@ private:
             return QJsonValue(QJsonValue::Undefined);
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
-            fail(path, u"is missing"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is missing"));
         else if (value.isNull())
-            fail(path, u"is null"_s);
+            fail(path, QCoreApplication::translate("VersionInfoDecoding", "\"%1\" is null"));
         else
             return value;
         return QJsonValue(QJsonValue::Undefined);
     }
 
-    void fail(const QString& path, const QString& what) { fault = u'"' + path + u"\" "_s + what; }
+    // `what` names the field as %1 and, for a list, the entry as %2.
+    void fail(const QString& path, const QString& what, int entry = 0)
+    {
+        fault = entry ? what.arg(path).arg(entry) : what.arg(path);
+    }
 };
 
 } // namespace
@@ -116,7 +124,9 @@ std::optional<VersionInfo> decodeVersionInfo(const QByteArray& json, QString* er
 {
     const auto failWith = [error](const QString& reason) {
         if (error)
-            *error = u"The update information could not be read: "_s + reason + u'.';
+            *error = QCoreApplication::translate("VersionInfoDecoding",
+                                                 "The update information could not be read: %1.")
+                         .arg(reason);
         return std::nullopt;
     };
 
@@ -124,9 +134,11 @@ std::optional<VersionInfo> decodeVersionInfo(const QByteArray& json, QString* er
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return failWith(
-            u"it is not valid JSON (%1 at offset %2)"_s.arg(parseError.errorString()).arg(parseError.offset));
+            QCoreApplication::translate("VersionInfoDecoding", "it is not valid JSON (%1 at offset %2)")
+                .arg(parseError.errorString())
+                .arg(parseError.offset));
     if (!document.isObject())
-        return failWith(u"it is not a JSON object"_s);
+        return failWith(QCoreApplication::translate("VersionInfoDecoding", "it is not a JSON object"));
 
     const QJsonObject root = document.object();
     FieldReader read;

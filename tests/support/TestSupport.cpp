@@ -2,15 +2,31 @@
 
 #include "KeychainHelper.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+TestSupport::Language::Language(const QString& language)
+    : m_translator(std::make_unique<QTranslator>())
+{
+    QLocale::setDefault(QLocale(language));
+    m_loaded = language == u"en"_s || (m_translator->load(u"vantorel_"_s + language, u":/i18n"_s) &&
+                                       QCoreApplication::installTranslator(m_translator.get()));
+}
+
+TestSupport::Language::~Language()
+{
+    QCoreApplication::removeTranslator(m_translator.get());
+    QLocale::setDefault(m_previousLocale);
+}
 
 void TestSupport::useTemporarySettings(const QTemporaryDir& dir)
 {

@@ -2,10 +2,14 @@
 
 #include "KeychainHelper.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 #include <optional>
+
+class QTranslator;
 
 namespace TestSupport {
 
@@ -36,5 +40,23 @@ QByteArray testData(const QString& name);
 // Milliseconds to wait for something that normally takes `ms`, scaled by VANTOREL_TIMEOUT_SCALE
 // on slow machines and sanitizer builds.
 int scaledTimeout(int ms);
+
+// The program's texts, numbers and dates in `language` ("de", "fr", "ja"; "en" is every test's
+// own) while the object lives, from the translations built into the application shell, as the
+// program loads them at launch. Test executables that use it link the shell.
+class Language {
+public:
+    explicit Language(const QString& language);
+    ~Language();
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    QLocale m_previousLocale;
+    bool m_loaded = false;
+};
 
 } // namespace TestSupport

@@ -1,5 +1,6 @@
 #include "CompactLog.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -22,17 +23,13 @@ bool isBlank(QStringView line)
     return true;
 }
 
-QString count(qsizetype number, const QString& noun)
-{
-    return QLocale(QLocale::English).toString(qint64(number)) + u' ' + noun + (number == 1 ? u""_s : u"s"_s);
-}
-
 QString shownLine(QStringView line)
 {
     if (line.size() <= logLineLimit)
         return line.toString();
-    return line.first(logLineLimit) + u"… ("_s + count(line.size() - logLineLimit, u"more character"_s) +
-           u" on this line)"_s;
+    return line.first(logLineLimit) + QCoreApplication::translate("CompactLog",
+                                                                  "… (%Ln more characters on this line)",
+                                                                  nullptr, int(line.size() - logLineLimit));
 }
 
 // Lines taken from one end of the log, with their shown length.
@@ -89,7 +86,8 @@ QString logExcerpt(const QString& log)
     if (tailStart > headEnd) {
         // Whole lines, each ending in a line break.
         const qsizetype leftOut = text.sliced(headEnd, tailStart - headEnd).count(u'\n');
-        shown.append(u"… "_s + count(leftOut, u"line"_s) + u" left out …"_s);
+        shown.append(
+            QCoreApplication::translate("CompactLog", "… %Ln lines left out …", nullptr, int(leftOut)));
     }
     for (auto line = tail.lines.crbegin(); line != tail.lines.crend(); ++line)
         shown.append(*line);

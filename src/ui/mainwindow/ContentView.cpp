@@ -142,8 +142,8 @@ QWidget* ContentView::buildHeader()
     m_iconButton->setAutoRaise(true);
     m_iconButton->setIcon(AppIcon::icon());
     m_iconButton->setIconSize(QSize(headerIconSize, headerIconSize));
-    m_iconButton->setAccessibleName(u"About Vantorel"_s);
-    m_iconButton->setToolTip(u"About Vantorel"_s);
+    m_iconButton->setAccessibleName(tr("About Vantorel"));
+    m_iconButton->setToolTip(tr("About Vantorel"));
     m_iconButton->setCursor(Qt::PointingHandCursor);
     connect(m_iconButton, &QToolButton::clicked, this, [this] { m_shell.showAbout(); });
     row->addWidget(m_iconButton);
@@ -167,13 +167,13 @@ QWidget* ContentView::buildHeader()
     row->addWidget(m_spinner);
 
     m_processesButton = new SymbolButton(u"square.stack.3d.up"_s, secondaryTint(), toolSymbolSize,
-                                         u"Server processes"_s, u"Server processes"_s, header);
+                                         tr("Server processes"), tr("Server processes"), header);
     m_processesButton->setObjectName(u"processesButton"_s);
     connect(m_processesButton, &QToolButton::clicked, this, [this] { setShowProcessList(true); });
     row->addWidget(m_processesButton);
 
-    m_settingsButton = new SymbolButton(u"gearshape"_s, secondaryTint(), toolSymbolSize, u"Settings"_s,
-                                        u"Settings"_s, header);
+    m_settingsButton = new SymbolButton(u"gearshape"_s, secondaryTint(), toolSymbolSize, tr("Settings"),
+                                        tr("Settings"), header);
     m_settingsButton->setObjectName(u"settingsButton"_s);
     connect(m_settingsButton, &QToolButton::clicked, this, [this] { m_controller.setShowSettings(true); });
     row->addWidget(m_settingsButton);
@@ -196,19 +196,19 @@ ActionButton* ContentView::addCommand(ServerCommand command, const QString& titl
 
 QWidget* ContentView::buildDatabaseCard()
 {
-    auto* card = new SectionCard(u"Database Server"_s, this);
+    auto* card = new SectionCard(tr("Database Server"), this);
     card->setObjectName(u"databaseCard"_s);
-    card->column()->addWidget(cardText(
-        u"Controls the FileMaker Database Server that hosts your files. Requires Admin Console credentials."_s,
-        card));
+    card->column()->addWidget(cardText(tr("Controls the FileMaker Database Server that hosts your files. "
+                                          "Requires Admin Console credentials."),
+                                       card));
     QHBoxLayout* row = buttonRow();
-    row->addWidget(addCommand(ServerCommand::start, u"Start"_s, u"Start Database Server"_s, u"play.fill"_s,
+    row->addWidget(addCommand(ServerCommand::start, tr("Start"), tr("Start Database Server"), u"play.fill"_s,
                               NamedColor::green, card),
                    1);
-    row->addWidget(addCommand(ServerCommand::stop, u"Stop"_s, u"Stop Database Server"_s, u"stop.fill"_s,
+    row->addWidget(addCommand(ServerCommand::stop, tr("Stop"), tr("Stop Database Server"), u"stop.fill"_s,
                               NamedColor::red, card),
                    1);
-    row->addWidget(addCommand(ServerCommand::restart, u"Restart"_s, u"Restart Database Server"_s,
+    row->addWidget(addCommand(ServerCommand::restart, tr("Restart"), tr("Restart Database Server"),
                               u"arrow.clockwise"_s, NamedColor::orange, card),
                    1);
     card->column()->addLayout(row);
@@ -217,17 +217,18 @@ QWidget* ContentView::buildDatabaseCard()
 
 QWidget* ContentView::buildServiceCard()
 {
-    auto* card = new SectionCard(u"Server Service"_s, this);
+    auto* card = new SectionCard(tr("Server Service"), this);
     card->setObjectName(u"serviceCard"_s);
-    card->column()->addWidget(cardText(u"Controls the underlying "_s + m_controller.tools().serviceLabel +
-                                           u" background service. Requires administrator authentication."_s,
-                                       card));
+    card->column()->addWidget(
+        cardText(tr("Controls the underlying %1 background service. Requires administrator authentication.")
+                     .arg(m_controller.tools().serviceLabel),
+                 card));
     QHBoxLayout* row = buttonRow();
-    row->addWidget(addCommand(ServerCommand::startService, u"Start"_s, u"Start service"_s, u"bolt.fill"_s,
+    row->addWidget(addCommand(ServerCommand::startService, tr("Start"), tr("Start service"), u"bolt.fill"_s,
                               NamedColor::green, card),
                    1);
-    row->addWidget(addCommand(ServerCommand::stopService, u"Stop"_s, u"Stop service"_s, u"bolt.slash.fill"_s,
-                              NamedColor::red, card),
+    row->addWidget(addCommand(ServerCommand::stopService, tr("Stop"), tr("Stop service"),
+                              u"bolt.slash.fill"_s, NamedColor::red, card),
                    1);
     card->column()->addLayout(row);
     return card;
@@ -276,7 +277,7 @@ void ContentView::setShowScheduleList(bool value)
 QString ContentView::versionText()
 {
     const QString version = QApplication::applicationVersion();
-    return u"Version "_s + (version.isEmpty() ? u"—"_s : version);
+    return tr("Version %1").arg(version.isEmpty() ? u"—"_s : version);
 }
 
 void ContentView::openEventsSheet()

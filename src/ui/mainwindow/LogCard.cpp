@@ -8,6 +8,7 @@
 #include "SymbolWidgets.h"
 #include "TextStyles.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,11 +36,11 @@ QString withElapsed(const QString& shown, qint64 seconds)
 } // namespace
 
 LogCard::LogCard(ServerController& controller, QWidget* parent)
-    : SectionCard(u"Log"_s, parent)
+    : SectionCard(tr("Log"), parent)
     , m_controller(controller)
     , m_icon(new SymbolLabel(u"checkmark.circle.fill"_s, named(NamedColor::green), 16, this))
     , m_view(new LogView(this))
-    , m_cancelButton(new QPushButton(u"Cancel"_s, this))
+    , m_cancelButton(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(u"logCard"_s);
     m_icon->setObjectName(u"logStatusIcon"_s);
@@ -47,7 +48,7 @@ LogCard::LogCard(ServerController& controller, QWidget* parent)
     policy.setRetainSizeWhenHidden(true); // the title row keeps its height either way
     m_icon->setSizePolicy(policy);
     m_cancelButton->setObjectName(u"cancelCommandButton"_s);
-    m_cancelButton->setToolTip(u"End the command that is running"_s);
+    m_cancelButton->setToolTip(tr("End the command that is running"));
     m_cancelButton->setVisible(false);
     // As tall as the title, so the card keeps its height when the button comes and goes.
     m_cancelButton->setFont(TextStyles::caption());
@@ -77,8 +78,11 @@ void LogCard::render()
     const bool running = waiting || (m_controller.isBusy() && since.isValid());
     m_clock.follow(running ? since : QDateTime());
     // Another command's result (a component, a disconnection) may have replaced the running line.
+    // The running line's own words, before the command it names.
+    const QString runningPrefix =
+        QCoreApplication::translate("ServerController", "Running: %1 ...").section(u"%1"_s, 0, 0);
     const bool ticking = running && (waiting ? m_controller.log() == ServerController::passwordWaitText()
-                                             : m_controller.log().startsWith(u"Running: "_s));
+                                             : m_controller.log().startsWith(runningPrefix));
     // The log can be many megabytes: it is read again only when it changed, or while the short
     // running line counts its seconds (and once after, to drop the count).
     if (m_logChanged || ticking || m_ticking) {
@@ -99,12 +103,12 @@ void LogCard::render()
         break;
     case LogStatus::success:
         m_icon->setSymbol(u"checkmark.circle.fill"_s, named(NamedColor::green));
-        m_icon->setAccessibleName(u"Succeeded"_s);
+        m_icon->setAccessibleName(tr("Succeeded"));
         m_icon->setVisible(true);
         break;
     case LogStatus::error:
         m_icon->setSymbol(u"xmark.circle.fill"_s, named(NamedColor::red));
-        m_icon->setAccessibleName(u"Failed"_s);
+        m_icon->setAccessibleName(tr("Failed"));
         m_icon->setVisible(true);
         break;
     }

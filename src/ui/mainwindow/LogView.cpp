@@ -28,7 +28,7 @@ LogView::LogView(QWidget* parent)
     layout->addWidget(m_editor);
 
     m_editor->setObjectName(QStringLiteral("logText"));
-    m_editor->setAccessibleName(QStringLiteral("Log"));
+    m_editor->setAccessibleName(tr("Log"));
     m_editor->setReadOnly(true);
     m_editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_editor->setFrameShape(QFrame::NoFrame);

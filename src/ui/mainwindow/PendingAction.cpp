@@ -1,21 +1,29 @@
 #include "PendingAction.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 Confirmation confirmationFor(PendingAction action)
 {
     switch (action) {
     case PendingAction::stop:
-        return {u"Stop FileMaker Server?"_s, u"All connected clients will be disconnected."_s, u"Stop"_s};
+        return {QCoreApplication::translate("PendingAction", "Stop FileMaker Server?"),
+                QCoreApplication::translate("PendingAction", "All connected clients will be disconnected."),
+                QCoreApplication::translate("PendingAction", "Stop")};
     case PendingAction::restart:
-        return {u"Restart FileMaker Server?"_s,
-                u"The Database Server will stop and then start again, disconnecting all clients."_s,
-                u"Restart"_s};
+        return {QCoreApplication::translate("PendingAction", "Restart FileMaker Server?"),
+                QCoreApplication::translate(
+                    "PendingAction",
+                    "The Database Server will stop and then start again, disconnecting all clients."),
+                QCoreApplication::translate("PendingAction", "Restart")};
     case PendingAction::stopService:
-        return {u"Stop the FileMaker Server service?"_s,
-                u"This stops the entire FileMaker Server background service, not just the Database Server. "
-                u"Admin authentication will be required."_s,
-                u"Stop Service"_s};
+        return {QCoreApplication::translate("PendingAction", "Stop the FileMaker Server service?"),
+                QCoreApplication::translate(
+                    "PendingAction",
+                    "This stops the entire FileMaker Server background service, not just the "
+                    "Database Server. Admin authentication will be required."),
+                QCoreApplication::translate("PendingAction", "Stop Service")};
     }
     return {};
 }

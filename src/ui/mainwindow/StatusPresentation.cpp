@@ -1,5 +1,8 @@
 #include "StatusPresentation.h"
 
+#include <QCoreApplication>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,15 +71,15 @@ QString statusLabel(ServerStatus status)
 {
     switch (status) {
     case ServerStatus::running:
-        return u"Running"_s;
+        return QCoreApplication::translate("StatusPresentation", "Running");
     case ServerStatus::stopped:
-        return u"Stopped"_s;
+        return QCoreApplication::translate("StatusPresentation", "Stopped");
     case ServerStatus::serviceOffline:
-        return u"Service Offline"_s;
+        return QCoreApplication::translate("StatusPresentation", "Service Offline");
     case ServerStatus::unknown:
-        return u"Unknown"_s;
+        return QCoreApplication::translate("StatusPresentation", "Unknown");
     }
-    return u"Unknown"_s;
+    return QCoreApplication::translate("StatusPresentation", "Unknown");
 }
 
 NamedColor statusColor(ServerStatus status)
@@ -107,9 +110,11 @@ QString statsHint(StatsRowForm form)
 {
     switch (form) {
     case StatsRowForm::notRunningHint:
-        return u"Clients and databases are shown while the server is running"_s;
+        return QCoreApplication::translate("StatusPresentation",
+                                           "Clients and databases are shown while the server is running");
     case StatsRowForm::credentialsHint:
-        return u"Set admin credentials in Settings to see clients and databases"_s;
+        return QCoreApplication::translate("StatusPresentation",
+                                           "Set admin credentials in Settings to see clients and databases");
     case StatsRowForm::figures:
         break;
     }
@@ -119,9 +124,16 @@ QString statsHint(StatsRowForm form)
 QString statFigureText(std::optional<int> count, const QString& noun, const std::optional<QString>& error)
 {
     if (!count)
-        return error ? u"Unavailable"_s : u"Checking…"_s;
-    const QString number = QString::number(qint64(*count));
-    return number + u' ' + noun + (*count == 1 ? QString() : u"s"_s);
+        return error ? QCoreApplication::translate("StatusPresentation", "Unavailable")
+                     : QCoreApplication::translate("StatusPresentation", "Checking…");
+    // Qt has no plural form for a negative count, which only a broken listing could give: it reads
+    // as many.
+    const int form = *count < 0 ? std::numeric_limits<int>::max() : *count;
+    const QString text =
+        noun == u"hosted database"_s
+            ? QCoreApplication::translate("StatusPresentation", "%n hosted databases", nullptr, form)
+            : QCoreApplication::translate("StatusPresentation", "%n connected clients", nullptr, form);
+    return *count < 0 ? QString(text).replace(QString::number(form), QString::number(*count)) : text;
 }
 
 QString checkedText(const QDateTime& lastChecked, const QLocale& locale)
@@ -130,7 +142,8 @@ QString checkedText(const QDateTime& lastChecked, const QLocale& locale)
         return {};
     // The locale's long time format has the seconds; its time-zone part is dropped.
     const QString format = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
-    return u"Checked "_s + locale.toString(lastChecked.time(), format);
+    return QCoreApplication::translate("StatusPresentation", "Checked %1")
+        .arg(locale.toString(lastChecked.time(), format));
 }
 
 QString elapsedText(qint64 seconds)

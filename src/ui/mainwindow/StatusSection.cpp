@@ -51,8 +51,8 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_dot(new StatusDot(this))
     , m_statusLabel(new QLabel(this))
     , m_checkedLabel(secondaryCaption(this))
-    , m_refreshButton(new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), 18, u"Refresh status"_s,
-                                       u"Check the server's status now"_s, this))
+    , m_refreshButton(new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), 18, tr("Refresh status"),
+                                       tr("Check the server's status now"), this))
     , m_serverName(new QLabel(serverName, this))
     , m_hintRow(new QWidget(this))
     , m_hintLabel(secondaryCaption(m_hintRow))
@@ -60,10 +60,10 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_clientsText(new QLabel)
     , m_databasesText(new QLabel)
     , m_clientListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
-                                          u"Connected clients"_s, u"Show the connected clients"_s,
+                                          tr("Connected clients"), tr("Show the connected clients"),
                                           m_figuresRow))
     , m_databaseListButton(new SymbolButton(u"tablecells"_s, secondaryTint(), symbolSize,
-                                            u"Hosted databases"_s, u"Show the hosted databases"_s,
+                                            tr("Hosted databases"), tr("Show the hosted databases"),
                                             m_figuresRow))
 {
     setObjectName(u"statusSection"_s);
@@ -142,7 +142,7 @@ void StatusSection::render()
         label->setFont(count ? TextStyles::subheadline() : TextStyles::caption());
         label->setForegroundRole(count ? QPalette::WindowText : QPalette::PlaceholderText);
     };
-    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s,
+    showFigure(m_clientsText, m_controller.clientCount(), u"connected client"_s, // selects the figure's text
                m_controller.clientCountError());
     showFigure(m_databasesText, m_controller.databaseCount(), u"hosted database"_s,
                m_controller.databaseCountError());

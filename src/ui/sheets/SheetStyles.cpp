@@ -2,6 +2,7 @@
 
 #include "TextStyles.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,7 +76,7 @@ QHBoxLayout* SheetStyles::addTitleRow(QWidget* bar, const QString& title)
 
 QPushButton* SheetStyles::addDoneButton(QDialog* sheet, QHBoxLayout* row)
 {
-    auto* done = new QPushButton(QStringLiteral("Done"), sheet);
+    auto* done = new QPushButton(QCoreApplication::translate("SheetStyles", "Done"), sheet);
     done->setObjectName(QStringLiteral("doneButton"));
     QObject::connect(done, &QPushButton::clicked, sheet, &QDialog::accept);
     row->addWidget(done);

@@ -24,7 +24,7 @@ StatusTrayIcon::StatusTrayIcon(ServerController& controller, QString serverName,
     , m_tray(new QSystemTrayIcon(this))
 {
     m_menu->setObjectName(u"trayMenu"_s);
-    QAction* showWindow = m_menu->addAction(u"Show "_s + QApplication::applicationName());
+    QAction* showWindow = m_menu->addAction(tr("Show %1").arg(QApplication::applicationName()));
     showWindow->setObjectName(u"trayShowWindow"_s);
     connect(showWindow, &QAction::triggered, this, &StatusTrayIcon::showWindowRequested);
     m_menu->addSeparator();
@@ -32,15 +32,15 @@ StatusTrayIcon::StatusTrayIcon(ServerController& controller, QString serverName,
     m_statusLine->setObjectName(u"trayStatusLine"_s);
     m_statusLine->setEnabled(false);
     m_menu->addSeparator();
-    m_start = addCommand(ServerCommand::start, u"Start Database Server"_s, u"trayStart"_s);
-    m_stop = addCommand(ServerCommand::stop, u"Stop Database Server"_s, u"trayStop"_s);
-    m_restart = addCommand(ServerCommand::restart, u"Restart Database Server"_s, u"trayRestart"_s);
+    m_start = addCommand(ServerCommand::start, tr("Start Database Server"), u"trayStart"_s);
+    m_stop = addCommand(ServerCommand::stop, tr("Stop Database Server"), u"trayStop"_s);
+    m_restart = addCommand(ServerCommand::restart, tr("Restart Database Server"), u"trayRestart"_s);
     m_menu->addSeparator();
-    QAction* refresh = m_menu->addAction(u"Refresh"_s);
+    QAction* refresh = m_menu->addAction(tr("Refresh"));
     refresh->setObjectName(u"trayRefresh"_s);
     connect(refresh, &QAction::triggered, &m_controller, &ServerController::refreshStatus);
     m_menu->addSeparator();
-    QAction* quit = m_menu->addAction(u"Quit "_s + QApplication::applicationName());
+    QAction* quit = m_menu->addAction(tr("Quit %1").arg(QApplication::applicationName()));
     quit->setObjectName(u"trayQuit"_s);
     connect(quit, &QAction::triggered, this, &StatusTrayIcon::quitRequested);
 

@@ -1,5 +1,7 @@
 #include "AppAppearance.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QList<AppAppearance> allAppAppearances()
@@ -24,13 +26,13 @@ QString displayName(AppAppearance appearance)
 {
     switch (appearance) {
     case AppAppearance::light:
-        return u"Light"_s;
+        return QCoreApplication::translate("AppAppearance", "Light");
     case AppAppearance::dark:
-        return u"Dark"_s;
+        return QCoreApplication::translate("AppAppearance", "Dark");
     case AppAppearance::system:
-        return u"System"_s;
+        return QCoreApplication::translate("AppAppearance", "System");
     }
-    return u"System"_s;
+    return QCoreApplication::translate("AppAppearance", "System");
 }
 
 std::optional<AppAppearance> appAppearanceFromRawValue(const QString& raw)

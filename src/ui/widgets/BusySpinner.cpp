@@ -11,7 +11,7 @@ constexpr int frameMs = 90;
 
 BusySpinner::BusySpinner(QWidget* parent)
     : QWidget(parent)
-    , m_activeName(QStringLiteral("Working"))
+    , m_activeName(tr("Working"))
 {
     setFixedSize(spinnerSize, spinnerSize);
 }

@@ -43,7 +43,9 @@ private Q_SLOTS:
         QCOMPARE(logExcerpt(u"$ cmd\n\n"_s + line + u"\n"_s + line + u"yz\n(exit code 0)"_s),
                  u"$ cmd\n"_s + line + u'\n' + line + u"… (2 more characters on this line)\n(exit code 0)"_s);
         const QString huge = logExcerpt(QString(50'000'000, u'x'));
-        QCOMPARE(huge, line + u"… (49,996,000 more characters on this line)"_s);
+        // The count reads as the locale writes numbers.
+        QCOMPARE(huge,
+                 line + u"… ("_s + QLocale().toString(49'996'000) + u" more characters on this line)"_s);
     }
 
     void logExcerptKeepsBothEndsOfALongLog_data()
@@ -79,7 +81,7 @@ private Q_SLOTS:
                      qPrintable(QString::number(length)));
         }
         const qsizetype leftOut = all.size() - head.size() - tail.size();
-        QCOMPARE(*marker, u"… "_s + QLocale(QLocale::English).toString(leftOut) + u" lines left out …"_s);
+        QCOMPARE(*marker, u"… "_s + QLocale().toString(leftOut) + u" lines left out …"_s);
     }
 
     void figureText_data()
@@ -249,5 +251,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestUiLogic)
+// An application, so that the English plural forms ("1 connected client") are installed.
+QTEST_GUILESS_MAIN(TestUiLogic)
 #include "tst_uilogic.moc"

@@ -47,7 +47,7 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     , m_model(new ClientTableModel(this))
 {
     setObjectName(u"clientListView"_s);
-    setWindowTitle(u"Connected Clients"_s);
+    setWindowTitle(tr("Connected Clients"));
     // Wider shows more of a long listing; the size the user chose is kept for the next time.
     setMinimumSize(sheetWidth, sheetHeight);
     setSizeGripEnabled(true);
@@ -61,7 +61,7 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     column->addWidget(buildTitleBar());
 
     m_content = new QStackedWidget(this);
-    m_emptyLabel = new QLabel(u"No clients connected."_s, m_content);
+    m_emptyLabel = new QLabel(tr("No clients connected."), m_content);
     m_emptyLabel->setObjectName(u"noClientsLabel"_s);
     m_emptyLabel->setAlignment(Qt::AlignCenter);
     m_emptyLabel->setForegroundRole(QPalette::PlaceholderText);
@@ -70,9 +70,9 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     column->addWidget(m_content, 1);
 
     auto* bottom = new QHBoxLayout;
-    m_sendMessage = new QPushButton(u"Send Message\u2026"_s, this);
+    m_sendMessage = new QPushButton(tr("Send Message…"), this);
     m_sendMessage->setObjectName(u"sendMessageButton"_s);
-    m_sendMessage->setToolTip(u"Send a message to the selected client"_s);
+    m_sendMessage->setToolTip(tr("Send a message to the selected client"));
     connect(m_sendMessage, &QPushButton::clicked, this, &ClientListView::askForMessage);
     bottom->addWidget(m_sendMessage);
     // The sheet's one command in view whatever the width: the row's own button may be scrolled off.
@@ -116,12 +116,12 @@ ClientListView::~ClientListView() = default;
 QWidget* ClientListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Connected Clients"_s);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, tr("Connected Clients"));
 
-    m_autoRefresh = new QCheckBox(u"Auto-refresh"_s, bar);
+    m_autoRefresh = new QCheckBox(tr("Auto-refresh"), bar);
     m_autoRefresh->setObjectName(u"autoRefreshBox"_s);
     m_autoRefresh->setFont(TextStyles::caption());
-    m_autoRefresh->setToolTip(u"Automatically refreshes the list every 5 seconds"_s);
+    m_autoRefresh->setToolTip(tr("Automatically refreshes the list every 5 seconds"));
     m_autoRefresh->setChecked(m_controller.autoRefreshClients());
     // Toggled, not clicked: a screen reader or switch device changes the box without a click.
     connect(m_autoRefresh, &QCheckBox::toggled, this,
@@ -129,7 +129,7 @@ QWidget* ClientListView::buildTitleBar()
     row->addWidget(m_autoRefresh);
 
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
-                                     u"Refresh now"_s, u"Refresh now"_s, bar);
+                                     tr("Refresh now"), tr("Refresh now"), bar);
     refresh->setObjectName(u"refreshButton"_s);
     connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshClientCount(); });
     row->addWidget(refresh);
@@ -265,7 +265,7 @@ void ClientListView::askToDisconnect(int row)
     m_pending = m_model->sortedClients().at(row);
     const QStringList columns = m_model->columns();
     m_alert = new ConfirmationAlert(this, ClientListTexts::disconnectAlertTitle(columns, m_pending),
-                                    ClientListTexts::disconnectAlertMessage(), u"Disconnect"_s);
+                                    ClientListTexts::disconnectAlertMessage(), tr("Disconnect"));
     m_alert->ask(
         [this] {
             if (m_pending && !m_pending->isEmpty())
@@ -301,7 +301,7 @@ void ClientListView::askForMessage()
     if (id.isEmpty())
         return;
     m_sendDialog = new SendMessageDialog(
-        this, u"Send Message to "_s + ClientListTexts::userName(m_model->columns(), row),
+        this, tr("Send Message to %1").arg(ClientListTexts::userName(m_model->columns(), row)),
         m_controller.disconnectMessage());
     m_sendDialog->ask([this, id](const QString& message) { m_controller.sendMessage(id, message); }, nullptr);
 }

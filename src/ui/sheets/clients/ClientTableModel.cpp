@@ -330,7 +330,7 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         if (isAction) {
             if (actionState(index.row()) == ActionState::disconnecting)
-                return QString(u"Disconnecting "_s + ClientListTexts::userName(m_columns, row));
+                return tr("Disconnecting %1").arg(ClientListTexts::userName(m_columns, row));
             return ClientListTexts::disconnectHelp(m_columns, row);
         }
         return cellValue(row, index.column());
@@ -354,7 +354,7 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::DisplayRole:
         return isAction ? QString() : m_columns.at(section);
     case Qt::AccessibleTextRole:
-        return isAction ? u"Disconnect"_s : m_columns.at(section);
+        return isAction ? tr("Disconnect") : m_columns.at(section);
     case Qt::ToolTipRole:
         return isAction ? QVariant() : QVariant(plainToolTip(m_columns.at(section)));
     case SortSymbolRole:

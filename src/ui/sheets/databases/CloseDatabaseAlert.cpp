@@ -54,24 +54,25 @@ CloseDatabaseAlert::CloseDatabaseAlert(QWidget* parent, const QString& title, co
     m_message->setObjectName(u"messageField"_s);
     m_message->setTabChangesFocus(true);
     m_message->setFixedSize(fieldWidth, 4 * m_message->fontMetrics().lineSpacing() + 12);
-    m_message->setAccessibleName(u"Message to the users"_s);
-    form->addRow(u"Message:"_s, m_message);
+    m_message->setAccessibleName(tr("Message to the users"));
+    form->addRow(tr("Message:"), m_message);
     m_delay->setObjectName(u"delayField"_s);
     m_delay->setRange(0, longestDelaySeconds);
     m_delay->setValue(0);
     m_delay->setGroupSeparatorShown(true);
-    m_delay->setSuffix(u" s"_s);
-    m_delay->setAccessibleName(u"Delay in seconds"_s);
-    form->addRow(u"Delay:"_s, m_delay);
+    m_delay->setSuffix(tr(" s", "seconds"));
+    m_delay->setAccessibleName(tr("Delay in seconds"));
+    form->addRow(tr("Delay:"), m_delay);
     column->addLayout(form);
-    auto* help = new QLabel(u"Users get the message and are disconnected when the delay has passed."_s, this);
+    auto* help =
+        new QLabel(tr("Users get the message and are disconnected when the delay has passed."), this);
     help->setFont(TextStyles::caption());
     help->setForegroundRole(QPalette::PlaceholderText);
     help->setWordWrap(true);
     column->addWidget(help);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_close = buttons->addButton(u"Close"_s, QDialogButtonBox::DestructiveRole);
+    m_close = buttons->addButton(tr("Close"), QDialogButtonBox::DestructiveRole);
     m_close->setObjectName(u"destructiveButton"_s);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     m_cancel->setObjectName(u"cancelButton"_s);

@@ -1,5 +1,7 @@
 #include "DatabaseActions.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace DatabaseActions {
@@ -23,30 +25,30 @@ QString title(Action action)
 {
     switch (action) {
     case Action::open:
-        return u"Open"_s;
+        return QCoreApplication::translate("DatabaseActions", "Open");
     case Action::close:
-        return u"Close"_s;
+        return QCoreApplication::translate("DatabaseActions", "Close");
     case Action::pause:
-        return u"Pause"_s;
+        return QCoreApplication::translate("DatabaseActions", "Pause");
     case Action::resume:
-        return u"Resume"_s;
+        return QCoreApplication::translate("DatabaseActions", "Resume");
     }
     return {};
 }
 
 QString closeAlertTitle(const QString& fileName)
 {
-    return u"Close "_s + fileName + u'?';
+    return QCoreApplication::translate("DatabaseActions", "Close %1?").arg(fileName);
 }
 
 QString pauseAlertTitle(const QString& fileName)
 {
-    return u"Pause "_s + fileName + u'?';
+    return QCoreApplication::translate("DatabaseActions", "Pause %1?").arg(fileName);
 }
 
 QString pauseAlertMessage()
 {
-    return u"Users cannot work in it until it is resumed."_s;
+    return QCoreApplication::translate("DatabaseActions", "Users cannot work in it until it is resumed.");
 }
 
 } // namespace DatabaseActions

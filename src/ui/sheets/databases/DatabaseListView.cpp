@@ -42,7 +42,18 @@ constexpr char signatureProperty[] = "commandsSignature";
 
 QString buttonName(Action action)
 {
-    return DatabaseActions::title(action).toLower() + u"Button"_s;
+    // Named in English whatever the language, for tests and automation.
+    switch (action) {
+    case Action::open:
+        return u"openButton"_s;
+    case Action::close:
+        return u"closeButton"_s;
+    case Action::pause:
+        return u"pauseButton"_s;
+    case Action::resume:
+        return u"resumeButton"_s;
+    }
+    return {};
 }
 
 } // namespace
@@ -54,7 +65,7 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
     , m_model(new DatabaseTableModel(this))
 {
     setObjectName(u"databaseListView"_s);
-    setWindowTitle(u"Hosted Databases"_s);
+    setWindowTitle(tr("Hosted Databases"));
     setFixedSize(sheetWidth, sheetHeight);
 
     auto* column = new QVBoxLayout(this);
@@ -79,7 +90,9 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
         const bool asks = action == Action::close || action == Action::pause;
         auto* button =
             new QPushButton(DatabaseActions::title(action) + (asks ? u"\u2026"_s : QString()), this);
-        button->setObjectName(u"selected"_s + DatabaseActions::title(action) + u"Button"_s);
+        QString name = buttonName(action);
+        name[0] = name[0].toUpper();
+        button->setObjectName(u"selected"_s + name);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, action] {
             const QStringList row = selectedRow();
@@ -94,9 +107,9 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
         m_controller, {ServerController::RowGroup::database, ServerController::RowGroup::message}, this);
     bottom->addWidget(m_running);
     bottom->addStretch(1);
-    m_sendMessage = new QPushButton(u"Send Message\u2026"_s, this);
+    m_sendMessage = new QPushButton(tr("Send Message…"), this);
     m_sendMessage->setObjectName(u"sendMessageButton"_s);
-    m_sendMessage->setToolTip(u"Send a message to every connected client"_s);
+    m_sendMessage->setToolTip(tr("Send a message to every connected client"));
     connect(m_sendMessage, &QPushButton::clicked, this, &DatabaseListView::askForMessage);
     bottom->addWidget(m_sendMessage);
     SheetStyles::addDoneButton(this, bottom);
@@ -141,9 +154,9 @@ void DatabaseListView::hideEvent(QHideEvent* event)
 QWidget* DatabaseListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Hosted Databases"_s);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, tr("Hosted Databases"));
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
-                                     u"Refresh now"_s, u"Refresh now"_s, bar);
+                                     tr("Refresh now"), tr("Refresh now"), bar);
     refresh->setObjectName(u"refreshButton"_s);
     // While the sheet is shown, a status check lists the databases too.
     connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshStatus(); });
@@ -212,7 +225,7 @@ void DatabaseListView::showDatabases()
     if (failure)
         m_placeholder->setText(*failure);
     else
-        m_placeholder->setText(u"No hosted databases."_s);
+        m_placeholder->setText(tr("No hosted databases."));
     m_placeholder->setForegroundRole(failure ? QPalette::WindowText : QPalette::PlaceholderText);
     const bool empty = failure || m_model->rowCount() == 0;
     const bool tableAppears = !empty && m_content->currentWidget() != m_table;
@@ -315,7 +328,7 @@ QWidget* DatabaseListView::makeRowCommands(const QString& database, const QStrin
         auto* spinner = new BusySpinner(holder);
         spinner->setObjectName(u"databaseProgress"_s);
         spinner->setActive(true);
-        spinner->setAccessibleName(u"Working on "_s + fileName);
+        spinner->setAccessibleName(tr("Working on %1").arg(fileName));
         layout->addWidget(spinner, 0, Qt::AlignCenter);
         return holder;
     }
@@ -452,7 +465,7 @@ void DatabaseListView::askToPause(const QString& database, const QString& fileNa
     if (m_closeAlert || m_pauseAlert)
         return;
     m_pauseAlert = new ConfirmationAlert(this, DatabaseActions::pauseAlertTitle(fileName),
-                                         DatabaseActions::pauseAlertMessage(), u"Pause"_s);
+                                         DatabaseActions::pauseAlertMessage(), tr("Pause"));
     m_pauseAlert->ask([this, database] { m_controller.pauseDatabase(database); }, nullptr);
 }
 
@@ -461,7 +474,7 @@ void DatabaseListView::askForMessage()
     if (m_sendDialog)
         return;
     m_sendDialog =
-        new SendMessageDialog(this, u"Send Message to All Clients"_s, m_controller.disconnectMessage());
+        new SendMessageDialog(this, tr("Send Message to All Clients"), m_controller.disconnectMessage());
     m_sendDialog->ask([this](const QString& message) { m_controller.sendMessage(std::nullopt, message); },
                       nullptr);
 }

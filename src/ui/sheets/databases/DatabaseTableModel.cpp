@@ -12,8 +12,7 @@ QVariant DatabaseTableModel::data(const QModelIndex& index, int role) const
     // The buttons are widgets of their own; the cell under them is drawn as an empty one.
     switch (role) {
     case Qt::AccessibleTextRole:
-        return QString(u"Commands for "_s +
-                       DatabaseTable::fileName(columns(), sortedClients().at(index.row())));
+        return tr("Commands for %1").arg(DatabaseTable::fileName(columns(), sortedClients().at(index.row())));
     case Qt::TextAlignmentRole:
         return ClientTableModel::data(index, role);
     default:
@@ -24,6 +23,6 @@ QVariant DatabaseTableModel::data(const QModelIndex& index, int role) const
 QVariant DatabaseTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && section == actionColumn() && role == Qt::AccessibleTextRole)
-        return u"Commands"_s;
+        return tr("Commands");
     return ClientTableModel::headerData(section, orientation, role);
 }

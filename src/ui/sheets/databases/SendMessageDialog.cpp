@@ -33,11 +33,11 @@ SendMessageDialog::SendMessageDialog(QWidget* parent, const QString& title, cons
     m_message->setObjectName(u"messageField"_s);
     m_message->setTabChangesFocus(true);
     m_message->setFixedSize(fieldWidth, 5 * m_message->fontMetrics().lineSpacing() + 12);
-    m_message->setAccessibleName(u"Message"_s);
+    m_message->setAccessibleName(tr("Message"));
     column->addWidget(m_message);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_send = buttons->addButton(u"Send"_s, QDialogButtonBox::AcceptRole);
+    m_send = buttons->addButton(tr("Send"), QDialogButtonBox::AcceptRole);
     m_send->setObjectName(u"sendButton"_s);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     m_cancel->setObjectName(u"cancelButton"_s);

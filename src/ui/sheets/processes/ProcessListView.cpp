@@ -45,7 +45,7 @@ ProcessListView::ProcessListView(ServerController& controller, QWidget* parent)
     , m_controller(controller)
 {
     setObjectName(u"processListView"_s);
-    setWindowTitle(u"Server Processes"_s);
+    setWindowTitle(tr("Server Processes"));
     setFixedWidth(sheetWidth);
 
     auto* column = new QVBoxLayout(this);
@@ -78,9 +78,9 @@ ProcessListView::~ProcessListView() = default;
 QWidget* ProcessListView::buildTitleBar()
 {
     auto* bar = new QWidget(this);
-    QHBoxLayout* row = SheetStyles::addTitleRow(bar, u"Server Processes"_s);
+    QHBoxLayout* row = SheetStyles::addTitleRow(bar, tr("Server Processes"));
     auto* refresh = new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), refreshSymbolSize,
-                                     u"Refresh now"_s, u"Refresh now"_s, bar);
+                                     tr("Refresh now"), tr("Refresh now"), bar);
     refresh->setObjectName(u"refreshButton"_s);
     connect(refresh, &QToolButton::clicked, this, [this] { m_controller.refreshStatus(); });
     row->addWidget(refresh);

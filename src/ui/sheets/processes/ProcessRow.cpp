@@ -47,12 +47,12 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     row->addStretch(1);
 
     if (process.supportsAutoRestart) {
-        m_autoRestart = new QCheckBox(u"Auto-restart"_s, this);
+        m_autoRestart = new QCheckBox(tr("Auto-restart"), this);
         m_autoRestart->setObjectName(u"autoRestartBox"_s);
         // Every row has one: the name says which process it restarts.
         m_autoRestart->setAccessibleName(tr("Auto-restart %1").arg(process.name));
         m_autoRestart->setFont(TextStyles::caption());
-        m_autoRestart->setToolTip(u"Restart this process automatically if it stops unexpectedly"_s);
+        m_autoRestart->setToolTip(tr("Restart this process automatically if it stops unexpectedly"));
         // Toggled, not clicked: a screen reader or switch device changes the box without a click.
         // What render() shows is blocked from it, so a refresh never sends a command.
         connect(m_autoRestart, &QCheckBox::toggled, this, &ProcessRow::autoRestartToggled);
@@ -64,9 +64,9 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     auto* buttons = new QHBoxLayout(m_buttons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(buttonSpacing);
-    m_start = addButton(u"startButton"_s, u"play.fill"_s, NamedColor::green, u"Start"_s);
-    m_stop = addButton(u"stopButton"_s, u"stop.fill"_s, NamedColor::red, u"Stop"_s);
-    m_restart = addButton(u"restartButton"_s, u"arrow.clockwise"_s, NamedColor::orange, u"Restart"_s);
+    m_start = addButton(u"startButton"_s, u"play.fill"_s, NamedColor::green, tr("Start"));
+    m_stop = addButton(u"stopButton"_s, u"stop.fill"_s, NamedColor::red, tr("Stop"));
+    m_restart = addButton(u"restartButton"_s, u"arrow.clockwise"_s, NamedColor::orange, tr("Restart"));
     for (ProcessButton* button : {m_start, m_stop, m_restart})
         buttons->addWidget(button);
     connect(m_start, &QToolButton::clicked, this, &ProcessRow::startClicked);
@@ -78,7 +78,7 @@ ProcessRow::ProcessRow(const ServerProcess& process, QWidget* parent)
     m_spinner = new BusySpinner(this);
     m_spinner->setObjectName(u"progress"_s);
     m_spinner->setActive(true);
-    m_spinner->setActiveName(process.name + u": working"_s);
+    m_spinner->setActiveName(tr("%1: working").arg(process.name));
     auto* spinnerBox = new QWidget(this);
     spinnerBox->setObjectName(u"progressBox"_s);
     auto* spinnerLayout = new QHBoxLayout(spinnerBox);

@@ -1,5 +1,7 @@
 #include "ProcessRowState.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,10 +21,11 @@ bool canControl(bool fmsadminExecutable, ServerStatus status)
 QString processStatusText(const ServerProcess& process, std::optional<bool> running)
 {
     if (process.processNames.isEmpty())
-        return u"Status unavailable"_s;
+        return QCoreApplication::translate("ProcessRowState", "Status unavailable");
     if (!running)
-        return u"Unknown"_s;
-    return *running ? u"Running"_s : u"Stopped"_s;
+        return QCoreApplication::translate("ProcessRowState", "Unknown");
+    return *running ? QCoreApplication::translate("ProcessRowState", "Running")
+                    : QCoreApplication::translate("ProcessRowState", "Stopped");
 }
 
 bool processActionsEnabled(bool canControl, bool anyBusy, const ServerProcess& process,
@@ -61,8 +64,19 @@ ProcessConfirmation processConfirmation(const PendingProcessAction& action)
     const QString verb = capitalised(action.verb);
     const QString message =
         action.process.id == u"ADMINSERVER"_s
-            ? u"The Admin Console, and fmsadmin commands that need it (such as the client list in this app), may be unavailable until the Admin Server is running again."_s
-            : u"Services that depend on it are unavailable until it is running again."_s;
+            ? QCoreApplication::translate(
+                  "ProcessRowState",
+                  "The Admin Console, and fmsadmin commands that need it (such as the client "
+                  "list in this app), may be unavailable until the Admin Server is running "
+                  "again.")
+            : QCoreApplication::translate(
+                  "ProcessRowState", "Services that depend on it are unavailable until it is running again.");
+    if (action.verb.compare(u"STOP"_s, Qt::CaseInsensitive) == 0)
+        return {QCoreApplication::translate("ProcessRowState", "Stop %1?").arg(action.process.name), message,
+                QCoreApplication::translate("ProcessRowState", "Stop")};
+    if (action.verb.compare(u"RESTART"_s, Qt::CaseInsensitive) == 0)
+        return {QCoreApplication::translate("ProcessRowState", "Restart %1?").arg(action.process.name),
+                message, QCoreApplication::translate("ProcessRowState", "Restart")};
     return {verb + u' ' + action.process.name + u'?', message, verb};
 }
 

@@ -69,6 +69,6 @@ void PasswordField::renderToggle()
     const QColor color = secondaryColor(palette());
     m_toggle->setIcon(
         SymbolIcon::icon(visible ? u"eye.slash"_s : u"eye"_s, color, color, eyeSize, devicePixelRatioF()));
-    m_toggle->setText(visible ? u"Hide password"_s : u"Show password"_s);
+    m_toggle->setText(visible ? tr("Hide password") : tr("Show password"));
     m_toggle->setToolTip(m_toggle->text());
 }

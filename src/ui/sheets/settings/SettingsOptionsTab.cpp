@@ -22,11 +22,12 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPrefere
     : QWidget(parent)
     , m_controller(controller)
     , m_forceDisconnect(
-          new QCheckBox(u"Force disconnect clients immediately when stopping or restarting"_s, this))
+          new QCheckBox(tr("Force disconnect clients immediately when stopping or restarting"), this))
     , m_message(new QPlainTextEdit(this))
     , m_trayPreferences(trayPreferences)
-    , m_keepRunningInTray(new QCheckBox(u"Keep running in the system tray when the window is closed"_s, this))
-    , m_notifyStatusChanges(new QCheckBox(u"Notify me when the server's status changes"_s, this))
+    , m_keepRunningInTray(
+          new QCheckBox(tr("Keep running in the system tray when the window is closed"), this))
+    , m_notifyStatusChanges(new QCheckBox(tr("Notify me when the server's status changes"), this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 20, 16, 0);
@@ -35,7 +36,7 @@ SettingsOptionsTab::SettingsOptionsTab(ServerController& controller, TrayPrefere
     column->addWidget(m_forceDisconnect);
     column->addSpacing(20);
 
-    auto* label = new QLabel(u"Message sent to clients when disconnected:"_s, this);
+    auto* label = new QLabel(tr("Message sent to clients when disconnected:"), this);
     label->setBuddy(m_message);
     column->addWidget(label);
     column->addSpacing(6);

@@ -42,7 +42,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     , m_controller(controller)
     , m_path(new QLineEdit(this))
     , m_defaultPath(captionLabel({}, this))
-    , m_useDefault(new QPushButton(u"Use"_s, this))
+    , m_useDefault(new QPushButton(tr("Use"), this))
     , m_username(new QLineEdit(this))
     , m_password(new PasswordField(this))
     , m_storeNotice(captionLabel({}, this))
@@ -54,7 +54,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     auto* pathForm = new QFormLayout;
     pathForm->setContentsMargins(0, 0, 0, 0);
     m_path->setObjectName(u"pathField"_s);
-    pathForm->addRow(u"Path to fmsadmin"_s, m_path);
+    pathForm->addRow(tr("Path to fmsadmin"), m_path);
     column->addLayout(pathForm);
 
     auto* defaultRow = new QHBoxLayout;
@@ -70,7 +70,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     column->addLayout(defaultRow);
     column->addSpacing(12);
 
-    auto* header = new QLabel(u"Admin Console Credentials"_s, this);
+    auto* header = new QLabel(tr("Admin Console Credentials"), this);
     header->setObjectName(u"credentialsHeader"_s);
     QFont headerFont = header->font();
     headerFont.setWeight(QFont::DemiBold);
@@ -81,8 +81,8 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     credentials->setContentsMargins(0, 0, 0, 0);
     m_username->setObjectName(u"usernameField"_s);
     m_password->setObjectName(u"passwordField"_s);
-    credentials->addRow(u"Username"_s, m_username);
-    credentials->addRow(u"Password"_s, m_password);
+    credentials->addRow(tr("Username"), m_username);
+    credentials->addRow(tr("Password"), m_password);
     column->addLayout(credentials);
 
     m_storeNotice->setObjectName(u"storeNotice"_s);
@@ -96,7 +96,7 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
             [this](const QString& text) { m_controller.setFmsadminPath(text); });
     connect(m_useDefault, &QPushButton::clicked, this, [this] {
         const QString path = m_controller.tools().defaultFmsadminPath();
-        m_defaultPath->setText(u"Default: "_s + path);
+        m_defaultPath->setText(tr("Default: %1").arg(path));
         m_controller.setFmsadminPath(path);
     });
     connect(m_username, &QLineEdit::textEdited, this,
@@ -117,7 +117,7 @@ void SettingsServerTab::showSettings()
     showValue(m_path, m_controller.fmsadminPath());
     showValue(m_username, m_controller.username());
     showValue(m_password, m_controller.password());
-    m_defaultPath->setText(u"Default: "_s + m_controller.tools().defaultFmsadminPath());
+    m_defaultPath->setText(tr("Default: %1").arg(m_controller.tools().defaultFmsadminPath()));
 }
 
 void SettingsServerTab::showStoreNotice()
@@ -126,10 +126,10 @@ void SettingsServerTab::showStoreNotice()
     // that really holds the password, and says so when that store cannot keep it.
     const QString store = KeychainHelper::storeName();
     if (m_controller.passwordStoreFailed())
-        m_storeNotice->setText(u"The "_s + store +
-                               u" is not available, so the password is kept only until the program quits."_s);
+        m_storeNotice->setText(
+            tr("The %1 is not available, so the password is kept only until the program quits.").arg(store));
     else
-        m_storeNotice->setText(u"Stored securely in the "_s + store + u'.');
+        m_storeNotice->setText(tr("Stored securely in the %1.").arg(store));
 }
 
 void SettingsServerTab::leaveFieldsUnfocused(QWidget* focusTarget)

@@ -44,7 +44,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     , m_settingsNotice(new QLabel(this))
 {
     setObjectName(u"settingsView"_s);
-    setWindowTitle(u"Settings"_s);
+    setWindowTitle(tr("Settings"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -52,9 +52,9 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
 
     m_tabs->setObjectName(u"settingsTabs"_s);
     m_tabs->setDocumentMode(false);
-    m_tabs->addTab(new SettingsGeneralTab(shell, updateChecker, m_tabs), u"General"_s);
-    m_tabs->addTab(m_serverTab, u"Server"_s);
-    m_tabs->addTab(new SettingsOptionsTab(controller, shell.trayPreferences(), m_tabs), u"Options"_s);
+    m_tabs->addTab(new SettingsGeneralTab(shell, updateChecker, m_tabs), tr("General"));
+    m_tabs->addTab(m_serverTab, tr("Server"));
+    m_tabs->addTab(new SettingsOptionsTab(controller, shell.trayPreferences(), m_tabs), tr("Options"));
     if (HealthMonitor* health = shell.health())
         m_tabs->addTab(new SettingsHealthTab(*health, m_tabs), tr("Health"));
     m_tabs->setCurrentIndex(0);
@@ -74,7 +74,7 @@ SettingsView::SettingsView(ServerController& controller, UpdateChecker& updateCh
     // Said once for the whole sheet: every tab's settings live in the same file.
     m_settingsNotice->setObjectName(u"settingsNotice"_s);
     m_settingsNotice->setText(
-        u"These settings cannot be saved, so changes last only until the program quits."_s);
+        tr("These settings cannot be saved, so changes last only until the program quits."));
     m_settingsNotice->setFont(TextStyles::caption());
     m_settingsNotice->setForegroundRole(QPalette::PlaceholderText);
     m_settingsNotice->setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include "TextStyles.h"
 #include "UpdateChecker.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,9 +100,10 @@ QString buttonName(UpdateSheetAction action, const QString& title)
 {
     switch (action) {
     case UpdateSheetAction::close:
-        return title == u"Later"_s  ? u"laterButton"_s
-               : title == u"Done"_s ? u"doneButton"_s
-                                    : u"closeButton"_s;
+        // The titles as the sheet's content gives them, in the language of the moment.
+        return title == QCoreApplication::translate("UpdateSheetContent", "Later")  ? u"laterButton"_s
+               : title == QCoreApplication::translate("UpdateSheetContent", "Done") ? u"doneButton"_s
+                                                                                    : u"closeButton"_s;
     case UpdateSheetAction::downloadAndInstall:
         return u"downloadButton"_s;
     case UpdateSheetAction::tryAgain:
@@ -123,7 +125,7 @@ UpdateCheckView::UpdateCheckView(UpdateChecker& checker, QWidget* parent)
     , m_buttonRow(new QHBoxLayout)
 {
     setObjectName(u"updateCheckView"_s);
-    setWindowTitle(u"Software Update"_s);
+    setWindowTitle(tr("Software Update"));
     setFixedWidth(sheetWidth);
     m_column->setContentsMargins(padding, padding, padding, padding);
     m_column->setSpacing(16);
@@ -188,7 +190,7 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         spinner->setObjectName(u"checkingSpinner"_s);
         spinner->setActive(true);
         row->addWidget(spinner, 0, Qt::AlignVCenter);
-        auto* text = textLabel(u"Checking for updates…"_s, TextStyles::subheadline(), false, panel);
+        auto* text = textLabel(tr("Checking for updates…"), TextStyles::subheadline(), false, panel);
         text->setObjectName(u"headingLabel"_s);
         row->addWidget(text, 0, Qt::AlignVCenter);
         row->addStretch(1);
@@ -198,14 +200,14 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         return symbolPanel(
             u"checkmark.circle.fill"_s,
             [](const QPalette& palette) { return namedColor(NamedColor::green, palette); },
-            u"You're Up to Date"_s, upToDateText(state.current()), this);
+            tr("You're Up to Date"), upToDateText(state.current()), this);
     case Kind::available: {
         const VersionInfo info = state.info();
         auto* panel = new QWidget(this);
         auto* column = new QVBoxLayout(panel);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        auto* title = textLabel(u"Update Available"_s, SheetStyles::title3(), false, panel);
+        auto* title = textLabel(tr("Update Available"), SheetStyles::title3(), false, panel);
         title->setObjectName(u"headingLabel"_s);
         column->addWidget(title);
         auto* version = textLabel(availableVersionText(info), TextStyles::subheadline(), true, panel);
@@ -219,7 +221,7 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         return symbolPanel(
             u"exclamationmark.triangle.fill"_s,
             [](const QPalette& palette) { return namedColor(NamedColor::orange, palette); },
-            u"Couldn't Check for Updates"_s, state.message(), this);
+            tr("Couldn't Check for Updates"), state.message(), this);
     case Kind::downloading: {
         auto* panel = new QWidget(this);
         panel->setMinimumHeight(100);
@@ -227,7 +229,7 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
         column->addStretch(1);
-        auto* title = textLabel(u"Downloading Update…"_s, TextStyles::headline(), false, panel);
+        auto* title = textLabel(tr("Downloading Update…"), TextStyles::headline(), false, panel);
         title->setObjectName(u"headingLabel"_s);
         title->setAlignment(Qt::AlignHCenter);
         column->addWidget(title);
@@ -235,7 +237,7 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         m_progressBar->setObjectName(u"progressBar"_s);
         m_progressBar->setRange(0, progressSteps);
         m_progressBar->setTextVisible(false);
-        m_progressBar->setAccessibleName(u"Download progress"_s);
+        m_progressBar->setAccessibleName(tr("Download progress"));
         m_progressBar->setValue(int(std::clamp(state.progress(), 0.0, 1.0) * progressSteps));
         column->addWidget(m_progressBar);
         m_percent = textLabel(downloadPercentText(state.progress()), TextStyles::caption(), true, panel);
@@ -246,7 +248,7 @@ QWidget* UpdateCheckView::buildContent(const UpdateCheckState& state)
         return panel;
     }
     case Kind::downloaded:
-        return symbolPanel(u"arrow.down.circle.fill"_s, downloadBlue, u"Download Complete"_s,
+        return symbolPanel(u"arrow.down.circle.fill"_s, downloadBlue, tr("Download Complete"),
                            downloadedFileName(state.fileURL()), this);
     }
     return new QWidget(this);

@@ -1,5 +1,6 @@
 #include "UpdateSheetContent.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <cmath>
 
@@ -10,18 +11,24 @@ QList<UpdateSheetButton> updateSheetButtons(UpdateCheckState::Kind kind)
     using Kind = UpdateCheckState::Kind;
     switch (kind) {
     case Kind::available:
-        return {{u"Later"_s, UpdateSheetAction::close},
-                {u"Download and Install"_s, UpdateSheetAction::downloadAndInstall, true}};
+        return {{QCoreApplication::translate("UpdateSheetContent", "Later"), UpdateSheetAction::close},
+                {QCoreApplication::translate("UpdateSheetContent", "Download and Install"),
+                 UpdateSheetAction::downloadAndInstall, true}};
     case Kind::error:
-        return {{u"Close"_s, UpdateSheetAction::close}, {u"Try Again"_s, UpdateSheetAction::tryAgain, true}};
+        return {{QCoreApplication::translate("UpdateSheetContent", "Close"), UpdateSheetAction::close},
+                {QCoreApplication::translate("UpdateSheetContent", "Try Again"), UpdateSheetAction::tryAgain,
+                 true}};
     case Kind::downloading:
-        return {{u"Cancel"_s, UpdateSheetAction::cancelDownload}};
+        return {
+            {QCoreApplication::translate("UpdateSheetContent", "Cancel"), UpdateSheetAction::cancelDownload}};
     case Kind::downloaded:
-        return {{u"Done"_s, UpdateSheetAction::close}, {u"Open"_s, UpdateSheetAction::openFile, true}};
+        return {
+            {QCoreApplication::translate("UpdateSheetContent", "Done"), UpdateSheetAction::close},
+            {QCoreApplication::translate("UpdateSheetContent", "Open"), UpdateSheetAction::openFile, true}};
     case Kind::upToDate:
     case Kind::idle:
     case Kind::checking:
-        return {{u"Close"_s, UpdateSheetAction::close, true}};
+        return {{QCoreApplication::translate("UpdateSheetContent", "Close"), UpdateSheetAction::close, true}};
     }
     return {};
 }
@@ -36,12 +43,14 @@ QString downloadPercentText(double progress)
 
 QString upToDateText(const QString& current)
 {
-    return u"Vantorel "_s + current + u" is the latest version."_s;
+    return QCoreApplication::translate("UpdateSheetContent", "Vantorel %1 is the latest version.")
+        .arg(current);
 }
 
 QString availableVersionText(const VersionInfo& info)
 {
-    return u"Version "_s + info.versionText + u" ("_s + info.date + u')';
+    return QCoreApplication::translate("UpdateSheetContent", "Version %1 (%2)")
+        .arg(info.versionText, info.date);
 }
 
 QString downloadedFileName(const QUrl& fileURL)

@@ -432,13 +432,19 @@ private Q_SLOTS:
     void textsFitAtEveryFontSize_data()
     {
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("11 pt") << 11;
-        QTest::newRow("13 pt") << 13;
+        QTest::addColumn<QString>("language");
+        // German is the longest; Japanese needs its own font.
+        for (const QString& language : {u"en"_s, u"de"_s, u"fr"_s, u"ja"_s}) {
+            for (const int points : {9, 11, 13})
+                QTest::addRow("%s %d pt", qPrintable(language), points) << points << language;
+        }
     }
     void textsFitAtEveryFontSize()
     {
         QFETCH(int, points);
+        QFETCH(QString, language);
+        const TestSupport::Language texts(language);
+        QVERIFY(texts.isLoaded());
         const QFont desktopFont = QApplication::font();
         QApplication::setFont(QFont(u"DejaVu Sans"_s, points));
         const auto restore = qScopeGuard([&] { QApplication::setFont(desktopFont); });

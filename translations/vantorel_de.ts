@@ -1,0 +1,1058 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutPanel</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppAppearance</name>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>BusySpinner</name>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>ClientListTexts</name>
+    <message>
+        <source>this client</source>
+        <translation>diesen Client</translation>
+    </message>
+    <message>
+        <source>Disconnect %1</source>
+        <translation>%1 trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect Client?</source>
+        <translation>Client trennen?</translation>
+    </message>
+    <message>
+        <source>Disconnect %1?
+(Client ID %2)</source>
+        <translation>%1 trennen?
+(Client-ID %2)</translation>
+    </message>
+    <message>
+        <source>This immediately disconnects the client from the server.</source>
+        <translation>Der Client wird sofort vom Server getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientListView</name>
+    <message>
+        <source>Connected Clients</source>
+        <translation>Verbundene Clients</translation>
+    </message>
+    <message>
+        <source>No clients connected.</source>
+        <translation>Keine Clients verbunden.</translation>
+    </message>
+    <message>
+        <source>Send Message…</source>
+        <translation>Nachricht senden …</translation>
+    </message>
+    <message>
+        <source>Send a message to the selected client</source>
+        <translation>Eine Nachricht an den ausgewählten Client senden</translation>
+    </message>
+    <message>
+        <source>Auto-refresh</source>
+        <translation>Automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Automatically refreshes the list every 5 seconds</source>
+        <translation>Aktualisiert die Liste alle 5 Sekunden</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Send Message to %1</source>
+        <translation>Nachricht an %1 senden</translation>
+    </message>
+</context>
+<context>
+    <name>ClientTableModel</name>
+    <message>
+        <source>Disconnecting %1</source>
+        <translation>%1 wird getrennt</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+</context>
+<context>
+    <name>CloseDatabaseAlert</name>
+    <message>
+        <source>Message to the users</source>
+        <translation>Nachricht an die Benutzer</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Nachricht:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Delay in seconds</source>
+        <translation>Verzögerung in Sekunden</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Verzögerung:</translation>
+    </message>
+    <message>
+        <source>Users get the message and are disconnected when the delay has passed.</source>
+        <translation>Die Benutzer erhalten die Nachricht und werden nach Ablauf der Verzögerung getrennt.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>fmsadmin not found at %1. Set the correct path in Settings.</source>
+        <translation>fmsadmin wurde unter %1 nicht gefunden. Legen Sie den richtigen Pfad in den Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompactLog</name>
+    <message numerus="yes">
+        <source>… (%Ln more characters on this line)</source>
+        <translation>
+            <numerusform>… (%Ln weiteres Zeichen in dieser Zeile)</numerusform>
+            <numerusform>… (%Ln weitere Zeichen in dieser Zeile)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln lines left out …</source>
+        <translation>
+            <numerusform>… %Ln Zeile ausgelassen …</numerusform>
+            <numerusform>… %Ln Zeilen ausgelassen …</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <source>About Vantorel</source>
+        <translation>Über Vantorel</translation>
+    </message>
+    <message>
+        <source>Server processes</source>
+        <translation>Serverprozesse</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Database Server</source>
+        <translation>Datenbank-Server</translation>
+    </message>
+    <message>
+        <source>Controls the FileMaker Database Server that hosts your files. Requires Admin Console credentials.</source>
+        <translation>Steuert den FileMaker Datenbank-Server, der Ihre Dateien bereitstellt. Erfordert die Anmeldedaten der Admin Console.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Start Database Server</source>
+        <translation>Datenbank-Server starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stop Database Server</source>
+        <translation>Datenbank-Server beenden</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Database Server</source>
+        <translation>Datenbank-Server neu starten</translation>
+    </message>
+    <message>
+        <source>Server Service</source>
+        <translation>Server-Dienst</translation>
+    </message>
+    <message>
+        <source>Controls the underlying %1 background service. Requires administrator authentication.</source>
+        <translation>Steuert den zugrunde liegenden Hintergrunddienst %1. Erfordert eine Administrator-Authentifizierung.</translation>
+    </message>
+    <message>
+        <source>Start service</source>
+        <translation>Dienst starten</translation>
+    </message>
+    <message>
+        <source>Stop service</source>
+        <translation>Dienst beenden</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseActions</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Close %1?</source>
+        <translation>%1 schließen?</translation>
+    </message>
+    <message>
+        <source>Pause %1?</source>
+        <translation>%1 anhalten?</translation>
+    </message>
+    <message>
+        <source>Users cannot work in it until it is resumed.</source>
+        <translation>Die Benutzer können darin erst weiterarbeiten, wenn sie fortgesetzt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseListView</name>
+    <message>
+        <source>Hosted Databases</source>
+        <translation>Bereitgestellte Datenbanken</translation>
+    </message>
+    <message>
+        <source>Send Message…</source>
+        <translation>Nachricht senden …</translation>
+    </message>
+    <message>
+        <source>Send a message to every connected client</source>
+        <translation>Eine Nachricht an alle verbundenen Clients senden</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>No hosted databases.</source>
+        <translation>Keine bereitgestellten Datenbanken.</translation>
+    </message>
+    <message>
+        <source>Working on %1</source>
+        <translation>%1 wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Send Message to All Clients</source>
+        <translation>Nachricht an alle Clients senden</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseTableModel</name>
+    <message>
+        <source>Commands for %1</source>
+        <translation>Befehle für %1</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+</context>
+<context>
+    <name>LogCard</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>End the command that is running</source>
+        <translation>Den laufenden Befehl beenden</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> (simulated server)</source>
+        <translation> (simulierter Server)</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+</context>
+<context>
+    <name>MenuDelegate</name>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkFailureText</name>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat das Zeitlimit überschritten.</translation>
+    </message>
+</context>
+<context>
+    <name>OwnCommand</name>
+    <message>
+        <source>Start Database Server</source>
+        <translation>Datenbank-Server starten</translation>
+    </message>
+    <message>
+        <source>Stop Database Server</source>
+        <translation>Datenbank-Server beenden</translation>
+    </message>
+    <message>
+        <source>Restart Database Server</source>
+        <translation>Datenbank-Server neu starten</translation>
+    </message>
+    <message>
+        <source>Start Server Service</source>
+        <translation>Server-Dienst starten</translation>
+    </message>
+    <message>
+        <source>Stop Server Service</source>
+        <translation>Server-Dienst beenden</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort ausblenden</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>PendingAction</name>
+    <message>
+        <source>Stop FileMaker Server?</source>
+        <translation>FileMaker Server beenden?</translation>
+    </message>
+    <message>
+        <source>All connected clients will be disconnected.</source>
+        <translation>Alle verbundenen Clients werden getrennt.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Restart FileMaker Server?</source>
+        <translation>FileMaker Server neu starten?</translation>
+    </message>
+    <message>
+        <source>The Database Server will stop and then start again, disconnecting all clients.</source>
+        <translation>Der Datenbank-Server wird beendet und wieder gestartet; dabei werden alle Clients getrennt.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>This stops the entire FileMaker Server background service, not just the Database Server. Admin authentication will be required.</source>
+        <translation>Damit wird der gesamte Hintergrunddienst von FileMaker Server beendet, nicht nur der Datenbank-Server. Eine Administrator-Authentifizierung ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Stop Service</source>
+        <translation>Dienst beenden</translation>
+    </message>
+    <message>
+        <source>Stop the FileMaker Server service?</source>
+        <translation>Den FileMaker Server-Dienst beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessListView</name>
+    <message>
+        <source>Server Processes</source>
+        <translation>Serverprozesse</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRow</name>
+    <message>
+        <source>Auto-restart</source>
+        <translation>Auto-Neustart</translation>
+    </message>
+    <message>
+        <source>Restart this process automatically if it stops unexpectedly</source>
+        <translation>Diesen Prozess automatisch neu starten, wenn er unerwartet endet</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>%1: working</source>
+        <translation>%1: in Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRowState</name>
+    <message>
+        <source>Status unavailable</source>
+        <translation>Kein Status</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>The Admin Console, and fmsadmin commands that need it (such as the client list in this app), may be unavailable until the Admin Server is running again.</source>
+        <translation>Die Admin Console und die fmsadmin-Befehle, die sie benötigen (etwa die Client-Liste in diesem Programm), sind möglicherweise erst wieder verfügbar, wenn der Admin Server wieder läuft.</translation>
+    </message>
+    <message>
+        <source>Services that depend on it are unavailable until it is running again.</source>
+        <translation>Dienste, die davon abhängen, sind erst wieder verfügbar, wenn er wieder läuft.</translation>
+    </message>
+    <message>
+        <source>Stop %1?</source>
+        <translation>%1 beenden?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Restart %1?</source>
+        <translation>%1 neu starten?</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessRunner</name>
+    <message>
+        <source>Failed to launch %1: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>the program is quitting</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>No answer in %1 s</source>
+        <translation>Keine Antwort nach %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>SendMessageDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>ServerController</name>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the %1. Unlock it, or enter the password in Settings.</source>
+        <translation>Das Passwort konnte nicht aus dem %1 gelesen werden. Entsperren Sie ihn, oder geben Sie das Passwort in den Einstellungen ein.</translation>
+    </message>
+    <message>
+        <source>Client disconnected.</source>
+        <translation>Client getrennt.</translation>
+    </message>
+    <message>
+        <source>Failed to disconnect client.</source>
+        <translation>Der Client konnte nicht getrennt werden.</translation>
+    </message>
+    <message>
+        <source>Stop %1: done.</source>
+        <translation>%1 beenden: erledigt.</translation>
+    </message>
+    <message>
+        <source>Stop %1 failed: %2</source>
+        <translation>%1 beenden fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Restart %1: done.</source>
+        <translation>%1 neu starten: erledigt.</translation>
+    </message>
+    <message>
+        <source>Restart %1 failed: %2</source>
+        <translation>%1 neu starten fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Start %1: done.</source>
+        <translation>%1 starten: erledigt.</translation>
+    </message>
+    <message>
+        <source>Start %1 failed: %2</source>
+        <translation>%1 starten fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1: already running.</source>
+        <translation>%1: läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Could not read auto-restart setting: %1</source>
+        <translation>Die Einstellung für den automatischen Neustart konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Auto-restart for %1: on.</source>
+        <translation>Automatischer Neustart für %1: ein.</translation>
+    </message>
+    <message>
+        <source>Auto-restart for %1: off.</source>
+        <translation>Automatischer Neustart für %1: aus.</translation>
+    </message>
+    <message>
+        <source>Setting auto-restart for %1 failed: %2</source>
+        <translation>Automatischen Neustart für %1 festlegen fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Running: %1 ...</source>
+        <translation>Wird ausgeführt: %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n seconds.</source>
+        <translation>
+            <numerusform>Nach %n Sekunde abgebrochen.</numerusform>
+            <numerusform>Nach %n Sekunden abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It runs as administrator and cannot be cancelled from here. Still waiting for it to finish.</source>
+        <translation>Der Befehl läuft als Administrator und kann hier nicht abgebrochen werden. Es wird weiter auf sein Ende gewartet.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsGeneralTab</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Takes effect when Vantorel next starts.</source>
+        <translation>Gilt ab dem nächsten Start von Vantorel.</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Automatically check for updates on launch</source>
+        <translation>Beim Start automatisch nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsOptionsTab</name>
+    <message>
+        <source>Force disconnect clients immediately when stopping or restarting</source>
+        <translation>Clients beim Beenden oder Neustarten sofort zwangsweise trennen</translation>
+    </message>
+    <message>
+        <source>Keep running in the system tray when the window is closed</source>
+        <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Notify me when the server&apos;s status changes</source>
+        <translation>Benachrichtigen, wenn sich der Serverstatus ändert</translation>
+    </message>
+    <message>
+        <source>Message sent to clients when disconnected:</source>
+        <translation>Nachricht an Clients beim Trennen:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsServerTab</name>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Path to fmsadmin</source>
+        <translation>Pfad zu fmsadmin</translation>
+    </message>
+    <message>
+        <source>Admin Console Credentials</source>
+        <translation>Anmeldedaten der Admin Console</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>The %1 is not available, so the password is kept only until the program quits.</source>
+        <translation>Der %1 ist nicht verfügbar; das Passwort wird daher nur bis zum Beenden des Programms aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Stored securely in the %1.</source>
+        <translation>Sicher im %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>These settings cannot be saved, so changes last only until the program quits.</source>
+        <translation>Diese Einstellungen können nicht gespeichert werden; Änderungen gelten nur bis zum Beenden des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetStyles</name>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>StatusAnnouncer</name>
+    <message>
+        <source>FileMaker Server is running again</source>
+        <translation>FileMaker Server läuft wieder</translation>
+    </message>
+    <message>
+        <source>FileMaker Server stopped</source>
+        <translation>FileMaker Server wurde beendet</translation>
+    </message>
+    <message>
+        <source>The FileMaker Server service is offline</source>
+        <translation>Der FileMaker Server-Dienst ist offline</translation>
+    </message>
+    <message>
+        <source>%1: done.</source>
+        <translation>%1: erledigt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPresentation</name>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Service Offline</source>
+        <translation>Dienst offline</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Clients and databases are shown while the server is running</source>
+        <translation>Clients und Datenbanken werden angezeigt, solange der Server läuft</translation>
+    </message>
+    <message>
+        <source>Set admin credentials in Settings to see clients and databases</source>
+        <translation>Geben Sie in den Einstellungen die Admin-Anmeldedaten ein, um Clients und Datenbanken zu sehen</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hosted databases</source>
+        <translation>
+            <numerusform>%n bereitgestellte Datenbank</numerusform>
+            <numerusform>%n bereitgestellte Datenbanken</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connected clients</source>
+        <translation>
+            <numerusform>%n verbundener Client</numerusform>
+            <numerusform>%n verbundene Clients</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checked %1</source>
+        <translation>Geprüft %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusSection</name>
+    <message>
+        <source>Refresh status</source>
+        <translation>Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>Check the server&apos;s status now</source>
+        <translation>Den Serverstatus jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Connected clients</source>
+        <translation>Verbundene Clients</translation>
+    </message>
+    <message>
+        <source>Show the connected clients</source>
+        <translation>Die verbundenen Clients anzeigen</translation>
+    </message>
+    <message>
+        <source>Hosted databases</source>
+        <translation>Bereitgestellte Datenbanken</translation>
+    </message>
+    <message>
+        <source>Show the hosted databases</source>
+        <translation>Die bereitgestellten Datenbanken anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTrayIcon</name>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Start Database Server</source>
+        <translation>Datenbank-Server starten</translation>
+    </message>
+    <message>
+        <source>Stop Database Server</source>
+        <translation>Datenbank-Server beenden</translation>
+    </message>
+    <message>
+        <source>Restart Database Server</source>
+        <translation>Datenbank-Server neu starten</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TrayTexts</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connected clients</source>
+        <translation>
+            <numerusform>%n verbundener Client</numerusform>
+            <numerusform>%n verbundene Clients</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hosted databases</source>
+        <translation>
+            <numerusform>%n bereitgestellte Datenbank</numerusform>
+            <numerusform>%n bereitgestellte Datenbanken</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheckView</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Nach Updates wird gesucht …</translation>
+    </message>
+    <message>
+        <source>You&apos;re Up to Date</source>
+        <translation>Vantorel ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Check for Updates</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Downloading Update…</source>
+        <translation>Update wird geladen …</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Download-Fortschritt</translation>
+    </message>
+    <message>
+        <source>Download Complete</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>The address of the update information is not an HTTPS address.</source>
+        <translation>Die Adresse der Update-Informationen ist keine HTTPS-Adresse.</translation>
+    </message>
+    <message>
+        <source>Invalid download link.</source>
+        <translation>Ungültiger Download-Link.</translation>
+    </message>
+    <message>
+        <source>Save Update</source>
+        <translation>Update sichern</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>Could not save the downloaded file: %1</source>
+        <translation>Die geladene Datei konnte nicht gesichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateSheetContent</name>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Download and Install</source>
+        <translation>Laden und installieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Vantorel %1 is the latest version.</source>
+        <translation>Vantorel %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfoDecoding</name>
+    <message>
+        <source>&quot;%1&quot; is not a string</source>
+        <translation>„%1“ ist keine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>„%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>„%1“ liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translation>„%1“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has an entry that is not a string (entry %2)</source>
+        <translation>„%1“ hat einen Eintrag, der keine Zeichenkette ist (Eintrag %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>„%1“ ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is null</source>
+        <translation>„%1“ ist null</translation>
+    </message>
+    <message>
+        <source>The update information could not be read: %1.</source>
+        <translation>Die Update-Informationen konnten nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at offset %2)</source>
+        <translation>sie sind kein gültiges JSON (%1 bei Position %2)</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>sie sind kein JSON-Objekt</translation>
+    </message>
+</context>
+</TS>
