@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CertificateProbe", text);
-}
+// lupdate reads the context from the class, which a plain helper function cannot give it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CertificateProbe)
+};
 
 // The certificate a fresh installation presents is issued in the server's own name.
 bool isServerDefault(const QSslCertificate& certificate)
@@ -33,7 +33,7 @@ CertificateReading probeCertificate(quint16 port, int timeoutMs)
     reading.port = port;
     const QString address = u"127.0.0.1:"_s + QString::number(port);
     if (!QSslSocket::supportsSsl()) {
-        reading.problem = tr("TLS is not available to this program.");
+        reading.problem = Text::tr("TLS is not available to this program.");
         return reading;
     }
     QSslSocket socket;
@@ -42,18 +42,18 @@ CertificateReading probeCertificate(quint16 port, int timeoutMs)
     socket.connectToHostEncrypted(u"127.0.0.1"_s, port);
     if (!socket.waitForEncrypted(timeoutMs)) {
         if (socket.error() == QAbstractSocket::ConnectionRefusedError)
-            reading.problem = tr("Nothing is listening on %1.").arg(address);
+            reading.problem = Text::tr("Nothing is listening on %1.").arg(address);
         else if (socket.error() == QAbstractSocket::SocketTimeoutError)
-            reading.problem = tr("%1 did not complete a TLS handshake in time.").arg(address);
+            reading.problem = Text::tr("%1 did not complete a TLS handshake in time.").arg(address);
         else
-            reading.problem = tr("No TLS handshake with %1: %2").arg(address, socket.errorString());
+            reading.problem = Text::tr("No TLS handshake with %1: %2").arg(address, socket.errorString());
         socket.abort();
         return reading;
     }
     const QSslCertificate certificate = socket.peerCertificate();
     socket.abort();
     if (certificate.isNull()) {
-        reading.problem = tr("%1 presented no certificate.").arg(address);
+        reading.problem = Text::tr("%1 presented no certificate.").arg(address);
         return reading;
     }
     reading.expiry = certificate.expiryDate();

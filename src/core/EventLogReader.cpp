@@ -19,10 +19,10 @@ namespace {
 
 constexpr qint64 chunkBytes = 64 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EventLogReader", text);
-}
+// lupdate reads the context from the class, which a plain helper function cannot give it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(EventLogReader)
+};
 
 QStringView decoded(const QByteArray& bytes, QString& storage)
 {
@@ -245,11 +245,11 @@ QString eventLogProblem(const QString& path, int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return tr("The server's event log %1 does not exist. Is FileMaker Server installed in this "
-                  "folder, and has it started once?")
+        return Text::tr("The server's event log %1 does not exist. Is FileMaker Server installed in this "
+                        "folder, and has it started once?")
             .arg(shown);
     case EISDIR:
-        return tr("The server's event log %1 is a folder, not a file.").arg(shown);
+        return Text::tr("The server's event log %1 is a folder, not a file.").arg(shown);
     case EACCES:
     case EPERM: {
         const QString group = owningGroup(path);
@@ -259,13 +259,13 @@ QString eventLogProblem(const QString& path, int error)
 #else
         const QString command = QStringLiteral("sudo usermod -aG %1 %2").arg(group, user);
 #endif
-        return tr("Permission denied reading the server's event log %1. It belongs to the server's "
-                  "account and the group “%2”: add your account to that group (%3), then log out and "
-                  "in again.")
+        return Text::tr("Permission denied reading the server's event log %1. It belongs to the server's "
+                        "account and the group “%2”: add your account to that group (%3), then log out and "
+                        "in again.")
             .arg(shown, group, command);
     }
     default:
-        return tr("The server's event log %1 cannot be read: %2.")
+        return Text::tr("The server's event log %1 cannot be read: %2.")
             .arg(shown, QString::fromLocal8Bit(std::strerror(error)));
     }
 }

@@ -6,10 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("HealthItems", text, nullptr, n);
-}
+// lupdate reads the context from the class, which a plain helper function cannot give it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HealthItems)
+};
 
 QString joined(const QStringList& parts)
 {
@@ -21,10 +21,10 @@ QString joined(const QStringList& parts)
 QString ageText(qint64 seconds)
 {
     if (seconds < 3600)
-        return tr("%n minutes", int(qMax<qint64>(1, seconds / 60)));
+        return Text::tr("%n minutes", nullptr, int(qMax<qint64>(1, seconds / 60)));
     if (seconds < 48 * 3600)
-        return tr("%n hours", int(seconds / 3600));
-    return tr("%n days", int(seconds / 86400));
+        return Text::tr("%n hours", nullptr, int(seconds / 3600));
+    return Text::tr("%n days", nullptr, int(seconds / 86400));
 }
 
 HealthItem checkingItem(HealthItemKind kind)
@@ -32,19 +32,19 @@ HealthItem checkingItem(HealthItemKind kind)
     HealthItem item;
     switch (kind) {
     case HealthItemKind::disk:
-        item.text = tr("Disk space: checking…");
+        item.text = Text::tr("Disk space: checking…");
         break;
     case HealthItemKind::backup:
-        item.text = tr("Last backup: checking…");
+        item.text = Text::tr("Last backup: checking…");
         break;
     case HealthItemKind::certificate:
-        item.text = tr("SSL certificate: checking…");
+        item.text = Text::tr("SSL certificate: checking…");
         break;
     case HealthItemKind::events:
-        item.text = tr("Server events: checking…");
+        item.text = Text::tr("Server events: checking…");
         break;
     }
-    item.reason = tr("Not checked yet.");
+    item.reason = Text::tr("Not checked yet.");
     return item;
 }
 
@@ -52,7 +52,7 @@ HealthItem diskItem(const DiskReading& reading, const HealthThresholds& limits, 
 {
     HealthItem item;
     if (reading.volumes.isEmpty()) {
-        item.text = tr("Disk space: unknown");
+        item.text = Text::tr("Disk space: unknown");
         item.reason = joined(reading.problems);
         return item;
     }
@@ -63,12 +63,13 @@ HealthItem diskItem(const DiskReading& reading, const HealthThresholds& limits, 
         const HealthLevel level = diskLevel(volume.bytesFree, volume.bytesTotal, limits);
         const int percent = volume.bytesTotal > 0 ? int(volume.bytesFree * 100 / volume.bytesTotal) : 0;
         const QString figure =
-            tr("%1 free (%2 %)")
+            Text::tr("%1 free (%2 %)")
                 .arg(locale.formattedDataSize(volume.bytesFree, 1, QLocale::DataSizeTraditionalFormat))
                 .arg(percent);
-        figures.append(reading.volumes.size() == 1 ? figure : tr("%1 on %2").arg(figure, volume.rootPath));
+        figures.append(reading.volumes.size() == 1 ? figure
+                                                   : Text::tr("%1 on %2").arg(figure, volume.rootPath));
         reasons.append(
-            tr("%1 on %2 of %3, holding %4")
+            Text::tr("%1 on %2 of %3, holding %4")
                 .arg(figure, volume.rootPath,
                      locale.formattedDataSize(volume.bytesTotal, 1, QLocale::DataSizeTraditionalFormat),
                      volume.folders.join(u", "_s)));
@@ -76,12 +77,12 @@ HealthItem diskItem(const DiskReading& reading, const HealthThresholds& limits, 
         if (!judged || level > item.level) {
             judged = true;
             item.level = level;
-            item.brief = tr("Disk %1 % free").arg(percent);
+            item.brief = Text::tr("Disk %1 % free").arg(percent);
         }
     }
-    item.text = tr("Disk space: %1").arg(figures.join(u", "_s));
+    item.text = Text::tr("Disk space: %1").arg(figures.join(u", "_s));
     if (item.level == HealthLevel::problem || item.level == HealthLevel::warning)
-        reasons.prepend(tr("Warning under %1 % or %2 GB free, problem under %3 % or %4 GB.")
+        reasons.prepend(Text::tr("Warning under %1 % or %2 GB free, problem under %3 % or %4 GB.")
                             .arg(limits.diskWarningPercent)
                             .arg(limits.diskWarningGigabytes)
                             .arg(limits.diskProblemPercent)
@@ -94,26 +95,26 @@ HealthItem backupItem(const BackupReading& reading, const QDateTime& now, const 
 {
     HealthItem item;
     if (reading.foldersRead == 0) {
-        item.text = tr("Last backup: unknown");
+        item.text = Text::tr("Last backup: unknown");
         item.reason = joined(reading.problems);
         return item;
     }
     if (!reading.newest.isValid()) {
         item.level = backupLevel(std::nullopt, limits);
-        item.text = tr("No backup found");
+        item.text = Text::tr("No backup found");
         item.brief = item.text;
-        item.reason = joined(QStringList{tr("The backup folders hold nothing.")} + reading.problems);
+        item.reason = joined(QStringList{Text::tr("The backup folders hold nothing.")} + reading.problems);
         return item;
     }
     const qint64 age = qMax<qint64>(0, reading.newest.secsTo(now));
     item.level = backupLevel(age, limits);
-    item.text = tr("Last backup %1 ago").arg(ageText(age));
-    item.brief = tr("Backup %1 old").arg(ageText(age));
+    item.text = Text::tr("Last backup %1 ago").arg(ageText(age));
+    item.brief = Text::tr("Backup %1 old").arg(ageText(age));
     item.reason = joined(
-        QStringList{tr("Newest: %1, written %2.")
+        QStringList{Text::tr("Newest: %1, written %2.")
                         .arg(reading.newestPath, QLocale().toString(reading.newest, QLocale::ShortFormat)),
-                    tr("Warning past %n hours", limits.backupWarningHours) + u", "_s +
-                        tr("problem past %n hours", limits.backupProblemHours) + u'.'} +
+                    Text::tr("Warning past %n hours", limits.backupWarningHours) + u", "_s +
+                        Text::tr("problem past %n hours", limits.backupProblemHours) + u'.'} +
         reading.problems);
     return item;
 }
@@ -123,30 +124,30 @@ HealthItem certificateItem(const CertificateReading& reading, const QDateTime& n
 {
     HealthItem item;
     if (!reading.expiry.isValid()) {
-        item.text = tr("SSL certificate: unknown");
+        item.text = Text::tr("SSL certificate: unknown");
         item.reason = reading.problem;
         return item;
     }
     item.level = certificateLevel(reading.expiry, now, limits);
-    const QString date = locale.toString(reading.expiry.toLocalTime().date(), tr("d MMMM yyyy"));
+    const QString date = locale.toString(reading.expiry.toLocalTime().date(), Text::tr("d MMMM yyyy"));
     const qint64 secondsLeft = now.secsTo(reading.expiry);
     if (secondsLeft < 0) {
-        item.text = tr("Certificate expired on %1").arg(date);
-        item.brief = tr("Certificate expired");
+        item.text = Text::tr("Certificate expired on %1").arg(date);
+        item.brief = Text::tr("Certificate expired");
     } else {
         const int days = int(secondsLeft / 86400);
-        item.text = tr("Certificate valid until %1 (%n days)", days).arg(date);
-        item.brief = tr("Certificate expires in %n days", days);
+        item.text = Text::tr("Certificate valid until %1 (%n days)", days).arg(date);
+        item.brief = Text::tr("Certificate expires in %n days", days);
     }
     if (reading.serverDefault)
-        item.text += tr(", the server's default");
+        item.text += Text::tr(", the server's default");
     else if (reading.selfSigned)
-        item.text += tr(", self-signed");
-    QStringList reasons{tr("Presented on 127.0.0.1:%1 for %2.").arg(reading.port).arg(reading.subject)};
+        item.text += Text::tr(", self-signed");
+    QStringList reasons{Text::tr("Presented on 127.0.0.1:%1 for %2.").arg(reading.port).arg(reading.subject)};
     if (reading.serverDefault || reading.selfSigned)
-        reasons.append(tr("Browsers and clients do not trust it without being told to."));
-    reasons.append(tr("Warning under %n days left", limits.certificateWarningDays) + u", "_s +
-                   tr("problem under %n days", limits.certificateProblemDays) + u'.');
+        reasons.append(Text::tr("Browsers and clients do not trust it without being told to."));
+    reasons.append(Text::tr("Warning under %n days left", limits.certificateWarningDays) + u", "_s +
+                   Text::tr("problem under %n days", limits.certificateProblemDays) + u'.');
     item.reason = joined(reasons);
     return item;
 }
@@ -155,19 +156,20 @@ HealthItem eventsItem(const EventCounts& counts)
 {
     HealthItem item;
     if (!counts.problem.isEmpty()) {
-        item.text = tr("Server events: unknown");
+        item.text = Text::tr("Server events: unknown");
         item.reason = counts.problem;
         return item;
     }
     item.level = eventsLevel(counts.errors, counts.warnings);
     if (counts.errors == 0 && counts.warnings == 0) {
-        item.text = tr("Server events: no errors or warnings in 24 hours");
+        item.text = Text::tr("Server events: no errors or warnings in 24 hours");
     } else {
-        item.text = tr("Server events: %1, %2 in 24 hours")
-                        .arg(tr("%n errors", counts.errors), tr("%n warnings", counts.warnings));
+        item.text = Text::tr("Server events: %1, %2 in 24 hours")
+                        .arg(Text::tr("%n errors", nullptr, counts.errors),
+                             Text::tr("%n warnings", nullptr, counts.warnings));
     }
     if (counts.errors > 0)
-        item.brief = tr("%n server errors", counts.errors);
-    item.reason = tr("Error and Warning lines of the server's Event.log in the last 24 hours.");
+        item.brief = Text::tr("%n server errors", nullptr, counts.errors);
+    item.reason = Text::tr("Error and Warning lines of the server's Event.log in the last 24 hours.");
     return item;
 }

@@ -8,22 +8,22 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("HealthReadings", text);
-}
+// lupdate reads the context from the class, which a plain helper function cannot give it.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HealthReadings)
+};
 
 // Why `folder` cannot be looked into, or nothing when it can.
 QString unreadable(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.exists())
-        return tr("%1 does not exist.").arg(folder);
+        return Text::tr("%1 does not exist.").arg(folder);
     if (!info.isDir())
-        return tr("%1 is not a folder.").arg(folder);
+        return Text::tr("%1 is not a folder.").arg(folder);
     if (!info.isReadable() || !info.isExecutable())
-        return tr("%1 cannot be read: permission denied. Ask for your account to be added to the group "
-                  "that owns it.")
+        return Text::tr("%1 cannot be read: permission denied. Ask for your account to be added to the group "
+                        "that owns it.")
             .arg(folder);
     return QString();
 }
@@ -35,14 +35,14 @@ DiskReading readDiskSpace(const QStringList& folders)
     DiskReading reading;
     for (const QString& folder : folders) {
         if (!QFileInfo::exists(folder)) {
-            reading.problems.append(tr("%1 does not exist.").arg(folder));
+            reading.problems.append(Text::tr("%1 does not exist.").arg(folder));
             continue;
         }
         QStorageInfo storage(folder);
         // The object caches what it read when it was made; the volume's figures move all the time.
         storage.refresh();
         if (!storage.isValid() || !storage.isReady()) {
-            reading.problems.append(tr("The volume of %1 cannot be read.").arg(folder));
+            reading.problems.append(Text::tr("The volume of %1 cannot be read.").arg(folder));
             continue;
         }
         auto same =

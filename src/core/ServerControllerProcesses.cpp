@@ -57,6 +57,16 @@ QString processVerbText(const QString& verb, const QString& name, bool done)
                 : ServerController::tr("Start %1 failed: %2").arg(name);
 }
 
+// "Stop Admin Server", the command a cancelled message names.
+QString processVerbName(const QString& verb, const QString& name)
+{
+    if (verb == u"STOP"_s)
+        return ServerController::tr("Stop %1").arg(name);
+    if (verb == u"RESTART"_s)
+        return ServerController::tr("Restart %1").arg(name);
+    return ServerController::tr("Start %1").arg(name);
+}
+
 struct AutoRestartRead {
     QMap<QString, bool> settings;
     std::optional<QString> failure;
@@ -118,7 +128,7 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     const FmsadminCommand command = FmsadminCommands::component(verb, process.id, credentials());
     const auto [control, serial] = beginRowCommand(
         RowGroup::process, command.echo(), [this, verb, process](const CommandResult& result) {
-            processCommandCancelled(result, capitalised(verb) + u' ' + process.name,
+            processCommandCancelled(result, processVerbName(verb, process.name),
                                     u"fmsadmin "_s + verb + u' ' + process.id);
         });
     FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
@@ -227,7 +237,7 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
     const auto [control, serial] =
         beginRowCommand(RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
                         [this, process, flag](const CommandResult& result) {
-                            processCommandCancelled(result, u"Auto-restart for "_s + process.name,
+                            processCommandCancelled(result, tr("Auto-restart for %1").arg(process.name),
                                                     u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
                             refreshAutoRestartSettings();
                         });
