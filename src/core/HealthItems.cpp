@@ -113,8 +113,8 @@ HealthItem backupItem(const BackupReading& reading, const QDateTime& now, const 
     item.reason = joined(
         QStringList{Text::tr("Newest: %1, written %2.")
                         .arg(reading.newestPath, QLocale().toString(reading.newest, QLocale::ShortFormat)),
-                    Text::tr("Warning past %n hours", limits.backupWarningHours) + u", "_s +
-                        Text::tr("problem past %n hours", limits.backupProblemHours) + u'.'} +
+                    Text::tr("Warning past %n hours", nullptr, limits.backupWarningHours) + u", "_s +
+                        Text::tr("problem past %n hours", nullptr, limits.backupProblemHours) + u'.'} +
         reading.problems);
     return item;
 }
@@ -136,8 +136,8 @@ HealthItem certificateItem(const CertificateReading& reading, const QDateTime& n
         item.brief = Text::tr("Certificate expired");
     } else {
         const int days = int(secondsLeft / 86400);
-        item.text = Text::tr("Certificate valid until %1 (%n days)", days).arg(date);
-        item.brief = Text::tr("Certificate expires in %n days", days);
+        item.text = Text::tr("Certificate valid until %1 (%n days)", nullptr, days).arg(date);
+        item.brief = Text::tr("Certificate expires in %n days", nullptr, days);
     }
     if (reading.serverDefault)
         item.text += Text::tr(", the server's default");
@@ -146,8 +146,8 @@ HealthItem certificateItem(const CertificateReading& reading, const QDateTime& n
     QStringList reasons{Text::tr("Presented on 127.0.0.1:%1 for %2.").arg(reading.port).arg(reading.subject)};
     if (reading.serverDefault || reading.selfSigned)
         reasons.append(Text::tr("Browsers and clients do not trust it without being told to."));
-    reasons.append(Text::tr("Warning under %n days left", limits.certificateWarningDays) + u", "_s +
-                   Text::tr("problem under %n days", limits.certificateProblemDays) + u'.');
+    reasons.append(Text::tr("Warning under %n days left", nullptr, limits.certificateWarningDays) + u", "_s +
+                   Text::tr("problem under %n days", nullptr, limits.certificateProblemDays) + u'.');
     item.reason = joined(reasons);
     return item;
 }
