@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateProbe</name>
+    <message>
+        <source>TLS is not available to this program.</source>
+        <translation>TLS steht diesem Programm nicht zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Nothing is listening on %1.</source>
+        <translation>Auf %1 wartet kein Dienst auf Verbindungen.</translation>
+    </message>
+    <message>
+        <source>%1 did not complete a TLS handshake in time.</source>
+        <translation>%1 hat den TLS-Handshake nicht rechtzeitig abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>No TLS handshake with %1: %2</source>
+        <translation>Kein TLS-Handshake mit %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 presented no certificate.</source>
+        <translation>%1 hat kein Zertifikat vorgelegt.</translation>
+    </message>
+</context>
+<context>
     <name>ClientListTexts</name>
     <message>
         <source>this client</source>
@@ -96,6 +119,14 @@
     <message>
         <source>Send Message to %1</source>
         <translation>Nachricht an %1 senden</translation>
+    </message>
+    <message>
+        <source>Disconnect…</source>
+        <translation>Trennen …</translation>
+    </message>
+    <message>
+        <source>Disconnect the selected client</source>
+        <translation>Den ausgewählten Client trennen</translation>
     </message>
 </context>
 <context>
@@ -305,6 +336,10 @@
         <source>Send Message to All Clients</source>
         <translation>Nachricht an alle Clients senden</translation>
     </message>
+    <message>
+        <source>No command for this state</source>
+        <translation>Kein Befehl für diesen Status</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseTableModel</name>
@@ -315,6 +350,412 @@
     <message>
         <source>Commands</source>
         <translation>Befehle</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogModel</name>
+    <message>
+        <source>Host: %1</source>
+        <translation>Host: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogReader</name>
+    <message>
+        <source>The server&apos;s event log %1 does not exist. Is FileMaker Server installed in this folder, and has it started once?</source>
+        <translation>Das Ereignisprotokoll des Servers %1 existiert nicht. Ist FileMaker Server in diesem Ordner installiert und wurde er schon einmal gestartet?</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 is a folder, not a file.</source>
+        <translation>Das Ereignisprotokoll des Servers %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Permission denied reading the server&apos;s event log %1. It belongs to the server&apos;s account and the group “%2”: add your account to that group (%3), then log out and in again.</source>
+        <translation>Keine Berechtigung zum Lesen des Ereignisprotokolls des Servers %1. Es gehört dem Konto des Servers und der Gruppe „%2“: Fügen Sie Ihr Konto dieser Gruppe hinzu (%3), und melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 cannot be read: %2.</source>
+        <translation>Das Ereignisprotokoll des Servers %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogView</name>
+    <message>
+        <source>Server Events</source>
+        <translation>Server-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Alle Stufen</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Fehler und Warnungen</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Text in any column</source>
+        <translation>Text in einer beliebigen Spalte</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>Server-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Reading the server&apos;s event log…</source>
+        <translation>Ereignisprotokoll des Servers wird gelesen …</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 holds no events yet.</source>
+        <translation>Das Ereignisprotokoll des Servers %1 enthält noch keine Ereignisse.</translation>
+    </message>
+    <message>
+        <source>No events match the filter.</source>
+        <translation>Keine Ereignisse entsprechen dem Filter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the newest %n lines of %2</source>
+        <translation>
+            <numerusform>%1 der neuesten Zeile von %2</numerusform>
+            <numerusform>%1 der neuesten %n Zeilen von %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The newest %n lines of %1</source>
+        <translation>
+            <numerusform>Die neueste Zeile von %1</numerusform>
+            <numerusform>Die neuesten %n Zeilen von %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HealthAnnouncer</name>
+    <message>
+        <source>Health problem: %1</source>
+        <translation>Zustandsproblem: %1</translation>
+    </message>
+    <message>
+        <source>Health warning: %1</source>
+        <translation>Zustandswarnung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HealthItems</name>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk space: checking…</source>
+        <translation>Speicherplatz: wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Last backup: checking…</source>
+        <translation>Letzte Sicherung: wird geprüft …</translation>
+    </message>
+    <message>
+        <source>SSL certificate: checking…</source>
+        <translation>SSL-Zertifikat: wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Server events: checking…</source>
+        <translation>Server-Ereignisse: werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Noch nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>Disk space: unknown</source>
+        <translation>Speicherplatz: unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 free (%2 %)</source>
+        <translation>%1 frei (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 of %3, holding %4</source>
+        <translation>%1 auf %2 (%3 gesamt), enthält %4</translation>
+    </message>
+    <message>
+        <source>Disk %1 % free</source>
+        <translation>Festplatte %1 % frei</translation>
+    </message>
+    <message>
+        <source>Disk space: %1</source>
+        <translation>Speicherplatz: %1</translation>
+    </message>
+    <message>
+        <source>Warning under %1 % or %2 GB free, problem under %3 % or %4 GB.</source>
+        <translation>Warnung unter %1 % oder %2 GB frei, Problem unter %3 % oder %4 GB.</translation>
+    </message>
+    <message>
+        <source>Last backup: unknown</source>
+        <translation>Letzte Sicherung: unbekannt</translation>
+    </message>
+    <message>
+        <source>No backup found</source>
+        <translation>Keine Sicherung gefunden</translation>
+    </message>
+    <message>
+        <source>The backup folders hold nothing.</source>
+        <translation>Die Sicherungsordner sind leer.</translation>
+    </message>
+    <message>
+        <source>Last backup %1 ago</source>
+        <translation>Letzte Sicherung vor %1</translation>
+    </message>
+    <message>
+        <source>Backup %1 old</source>
+        <translation>Sicherung vor %1</translation>
+    </message>
+    <message>
+        <source>Newest: %1, written %2.</source>
+        <translation>Neueste: %1, geschrieben %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning past %n hours</source>
+        <translation>
+            <numerusform>Warnung nach %n Stunde</numerusform>
+            <numerusform>Warnung nach %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem past %n hours</source>
+        <translation>
+            <numerusform>Problem nach %n Stunde</numerusform>
+            <numerusform>Problem nach %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SSL certificate: unknown</source>
+        <translation>SSL-Zertifikat: unbekannt</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Certificate expired on %1</source>
+        <translation>Zertifikat am %1 abgelaufen</translation>
+    </message>
+    <message>
+        <source>Certificate expired</source>
+        <translation>Zertifikat abgelaufen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate valid until %1 (%n days)</source>
+        <translation>
+            <numerusform>Zertifikat gültig bis %1 (%n Tag)</numerusform>
+            <numerusform>Zertifikat gültig bis %1 (%n Tage)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate expires in %n days</source>
+        <translation>
+            <numerusform>Zertifikat läuft in %n Tag ab</numerusform>
+            <numerusform>Zertifikat läuft in %n Tagen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, the server&apos;s default</source>
+        <translation>, Standardzertifikat des Servers</translation>
+    </message>
+    <message>
+        <source>, self-signed</source>
+        <translation>, selbstsigniert</translation>
+    </message>
+    <message>
+        <source>Presented on 127.0.0.1:%1 for %2.</source>
+        <translation>Auf 127.0.0.1:%1 für %2 vorgelegt.</translation>
+    </message>
+    <message>
+        <source>Browsers and clients do not trust it without being told to.</source>
+        <translation>Browser und Clients vertrauen ihm nur, wenn man es ihnen ausdrücklich sagt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning under %n days left</source>
+        <translation>
+            <numerusform>Warnung unter %n verbleibendem Tag</numerusform>
+            <numerusform>Warnung unter %n verbleibenden Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem under %n days</source>
+        <translation>
+            <numerusform>Problem unter %n Tag</numerusform>
+            <numerusform>Problem unter %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server events: unknown</source>
+        <translation>Server-Ereignisse: unbekannt</translation>
+    </message>
+    <message>
+        <source>Server events: no errors or warnings in 24 hours</source>
+        <translation>Server-Ereignisse: keine Fehler oder Warnungen in 24 Stunden</translation>
+    </message>
+    <message>
+        <source>Server events: %1, %2 in 24 hours</source>
+        <translation>Server-Ereignisse: %1, %2 in 24 Stunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n server errors</source>
+        <translation>
+            <numerusform>%n Serverfehler</numerusform>
+            <numerusform>%n Serverfehler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error and Warning lines of the server&apos;s Event.log in the last 24 hours.</source>
+        <translation>Zeilen mit „Error“ und „Warning“ in der Event.log des Servers in den letzten 24 Stunden.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthPresentation</name>
+    <message>
+        <source>Fine</source>
+        <translation>In Ordnung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>HealthReadings</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: permission denied. Ask for your account to be added to the group that owns it.</source>
+        <translation>%1 kann nicht gelesen werden: keine Berechtigung. Lassen Sie Ihr Konto der Gruppe hinzufügen, der es gehört.</translation>
+    </message>
+    <message>
+        <source>The volume of %1 cannot be read.</source>
+        <translation>Das Volume von %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthSection</name>
+    <message>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Check health now</source>
+        <translation>Zustand jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Read disk space, backups, certificate and events again now</source>
+        <translation>Speicherplatz, Sicherungen, Zertifikat und Ereignisse jetzt erneut lesen</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>Server-Ereignisse</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s events</source>
+        <translation>Ereignisse des Servers anzeigen</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>Zeitpläne …</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s schedules</source>
+        <translation>Zeitpläne des Servers anzeigen</translation>
     </message>
 </context>
 <context>
@@ -368,6 +809,18 @@
     <message>
         <source>Check for Updates…</source>
         <translation>Nach Updates suchen …</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Server</translation>
+    </message>
+    <message>
+        <source>Server &amp;Events…</source>
+        <translation>Server-&amp;Ereignisse …</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>Zeitpläne …</translation>
     </message>
 </context>
 <context>
@@ -494,6 +947,10 @@
         <source>%1: working</source>
         <translation>%1: in Arbeit</translation>
     </message>
+    <message>
+        <source>Auto-restart %1</source>
+        <translation>Auto-Neustart für %1</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRowState</name>
@@ -551,6 +1008,72 @@
     <message>
         <source>No answer in %1 s</source>
         <translation>Keine Antwort nach %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCommandBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>End the command that is running</source>
+        <translation>Den laufenden Befehl beenden</translation>
+    </message>
+    <message>
+        <source>Working… %1</source>
+        <translation>In Arbeit … %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleListView</name>
+    <message>
+        <source>Schedules</source>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Run Now…</source>
+        <translation>Jetzt ausführen …</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Keine Zeitpläne.</translation>
+    </message>
+    <message>
+        <source>Run Now</source>
+        <translation>Jetzt ausführen</translation>
+    </message>
+    <message>
+        <source>Run %1 now</source>
+        <translation>%1 jetzt ausführen</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation>%1 aktivieren</translation>
+    </message>
+    <message>
+        <source>Disable %1</source>
+        <translation>%1 deaktivieren</translation>
+    </message>
+    <message>
+        <source>Run “%1” now?</source>
+        <translation>„%1“ jetzt ausführen?</translation>
+    </message>
+    <message>
+        <source>The server runs the schedule at once, whatever its next time is.</source>
+        <translation>Der Server führt den Zeitplan sofort aus, unabhängig von seinem nächsten Termin.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +1168,41 @@
         <source>It runs as administrator and cannot be cancelled from here. Still waiting for it to finish.</source>
         <translation>Der Befehl läuft als Administrator und kann hier nicht abgebrochen werden. Es wird weiter auf sein Ende gewartet.</translation>
     </message>
+    <message>
+        <source>Cancelled while waiting for the password. Nothing was run.</source>
+        <translation>Beim Warten auf das Passwort abgebrochen. Es wurde nichts ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password from the keyring…</source>
+        <translation>Warten auf das Passwort aus dem Schlüsselbund …</translation>
+    </message>
+    <message>
+        <source>The keyring did not answer within a minute, so the command did not run. Unlock the keyring or enter the password in Settings, then try again.</source>
+        <translation>Der Schlüsselbund hat nicht innerhalb einer Minute geantwortet, daher wurde der Befehl nicht ausgeführt. Entsperren Sie den Schlüsselbund oder geben Sie das Passwort in den Einstellungen ein, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Stop %1</source>
+        <translation>%1 beenden</translation>
+    </message>
+    <message>
+        <source>Restart %1</source>
+        <translation>%1 neu starten</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>%1 starten</translation>
+    </message>
+    <message>
+        <source>Auto-restart for %1</source>
+        <translation>Automatischer Neustart für %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n s.</source>
+        <translation>
+            <numerusform>Nach %n s abgebrochen.</numerusform>
+            <numerusform>Nach %n s abgebrochen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SettingsGeneralTab</name>
@@ -667,6 +1225,121 @@
     <message>
         <source>Automatically check for updates on launch</source>
         <translation>Beim Start automatisch nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHealthTab</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Disk warning under percent free</source>
+        <translation>Festplattenwarnung unter Prozent frei</translation>
+    </message>
+    <message>
+        <source>Disk warning under gigabytes free</source>
+        <translation>Festplattenwarnung unter Gigabyte frei</translation>
+    </message>
+    <message>
+        <source>Disk problem under percent free</source>
+        <translation>Festplattenproblem unter Prozent frei</translation>
+    </message>
+    <message>
+        <source>Disk problem under gigabytes free</source>
+        <translation>Festplattenproblem unter Gigabyte frei</translation>
+    </message>
+    <message>
+        <source>Backup warning after hours</source>
+        <translation>Sicherungswarnung nach Stunden</translation>
+    </message>
+    <message>
+        <source>Backup problem after hours</source>
+        <translation>Sicherungsproblem nach Stunden</translation>
+    </message>
+    <message>
+        <source>Certificate warning under days left</source>
+        <translation>Zertifikatswarnung unter verbleibenden Tagen</translation>
+    </message>
+    <message>
+        <source>Certificate problem under days left</source>
+        <translation>Zertifikatsproblem unter verbleibenden Tagen</translation>
+    </message>
+    <message>
+        <source>HTTPS port</source>
+        <translation>HTTPS-Port</translation>
+    </message>
+    <message>
+        <source>Additional backup folders</source>
+        <translation>Weitere Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>Folder path</source>
+        <translation>Ordnerpfad</translation>
+    </message>
+    <message>
+        <source>New backup folder</source>
+        <translation>Neuer Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Disk warning under:</source>
+        <translation>Festplattenwarnung unter:</translation>
+    </message>
+    <message>
+        <source>Disk problem under:</source>
+        <translation>Festplattenproblem unter:</translation>
+    </message>
+    <message>
+        <source>Backup warning after:</source>
+        <translation>Sicherungswarnung nach:</translation>
+    </message>
+    <message>
+        <source>Backup problem after:</source>
+        <translation>Sicherungsproblem nach:</translation>
+    </message>
+    <message>
+        <source>Certificate warning under:</source>
+        <translation>Zertifikatswarnung unter:</translation>
+    </message>
+    <message>
+        <source>Certificate problem under:</source>
+        <translation>Zertifikatsproblem unter:</translation>
+    </message>
+    <message>
+        <source>HTTPS port on this machine:</source>
+        <translation>HTTPS-Port auf diesem Rechner:</translation>
+    </message>
+    <message>
+        <source>Backup folders besides %1:</source>
+        <translation>Sicherungsordner neben %1:</translation>
+    </message>
+    <message>
+        <source>Choose a Backup Folder</source>
+        <translation>Sicherungsordner auswählen</translation>
     </message>
 </context>
 <context>
@@ -744,6 +1417,10 @@
     <message>
         <source>These settings cannot be saved, so changes last only until the program quits.</source>
         <translation>Diese Einstellungen können nicht gespeichert werden; Änderungen gelten nur bis zum Beenden des Programms.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zustand</translation>
     </message>
 </context>
 <context>

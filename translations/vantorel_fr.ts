@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateProbe</name>
+    <message>
+        <source>TLS is not available to this program.</source>
+        <translation>TLS n’est pas disponible pour ce programme.</translation>
+    </message>
+    <message>
+        <source>Nothing is listening on %1.</source>
+        <translation>Rien n’écoute sur %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not complete a TLS handshake in time.</source>
+        <translation>%1 n’a pas terminé la négociation TLS à temps.</translation>
+    </message>
+    <message>
+        <source>No TLS handshake with %1: %2</source>
+        <translation>Aucune négociation TLS avec %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 presented no certificate.</source>
+        <translation>%1 n’a présenté aucun certificat.</translation>
+    </message>
+</context>
+<context>
     <name>ClientListTexts</name>
     <message>
         <source>this client</source>
@@ -96,6 +119,14 @@
     <message>
         <source>Send Message to %1</source>
         <translation>Envoyer un message à %1</translation>
+    </message>
+    <message>
+        <source>Disconnect…</source>
+        <translation>Déconnecter…</translation>
+    </message>
+    <message>
+        <source>Disconnect the selected client</source>
+        <translation>Déconnecter le client sélectionné</translation>
     </message>
 </context>
 <context>
@@ -305,6 +336,10 @@
         <source>Send Message to All Clients</source>
         <translation>Envoyer un message à tous les clients</translation>
     </message>
+    <message>
+        <source>No command for this state</source>
+        <translation>Aucune commande pour cet état</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseTableModel</name>
@@ -315,6 +350,412 @@
     <message>
         <source>Commands</source>
         <translation>Commandes</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogModel</name>
+    <message>
+        <source>Host: %1</source>
+        <translation>Hôte : %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogReader</name>
+    <message>
+        <source>The server&apos;s event log %1 does not exist. Is FileMaker Server installed in this folder, and has it started once?</source>
+        <translation>Le journal des événements du serveur %1 n’existe pas. FileMaker Server est-il installé dans ce dossier, et a-t-il démarré au moins une fois ?</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 is a folder, not a file.</source>
+        <translation>Le journal des événements du serveur %1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Permission denied reading the server&apos;s event log %1. It belongs to the server&apos;s account and the group “%2”: add your account to that group (%3), then log out and in again.</source>
+        <translation>Permission refusée pour lire le journal des événements du serveur %1. Il appartient au compte du serveur et au groupe « %2 » : ajoutez votre compte à ce groupe (%3), puis fermez la session et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le journal des événements du serveur %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogView</name>
+    <message>
+        <source>Server Events</source>
+        <translation>Événements du serveur</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Actualiser maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>Erreurs et avertissements</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>Text in any column</source>
+        <translation>Texte dans n’importe quelle colonne</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>Événements du serveur</translation>
+    </message>
+    <message>
+        <source>Reading the server&apos;s event log…</source>
+        <translation>Lecture du journal des événements du serveur…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 holds no events yet.</source>
+        <translation>Le journal des événements du serveur %1 ne contient encore aucun événement.</translation>
+    </message>
+    <message>
+        <source>No events match the filter.</source>
+        <translation>Aucun événement ne correspond au filtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the newest %n lines of %2</source>
+        <translation>
+            <numerusform>%1 sur la dernière ligne de %2</numerusform>
+            <numerusform>%1 sur les %n dernières lignes de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The newest %n lines of %1</source>
+        <translation>
+            <numerusform>La dernière ligne de %1</numerusform>
+            <numerusform>Les %n dernières lignes de %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HealthAnnouncer</name>
+    <message>
+        <source>Health problem: %1</source>
+        <translation>Problème de santé : %1</translation>
+    </message>
+    <message>
+        <source>Health warning: %1</source>
+        <translation>Avertissement de santé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HealthItems</name>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk space: checking…</source>
+        <translation>Espace disque : vérification…</translation>
+    </message>
+    <message>
+        <source>Last backup: checking…</source>
+        <translation>Dernière sauvegarde : vérification…</translation>
+    </message>
+    <message>
+        <source>SSL certificate: checking…</source>
+        <translation>Certificat SSL : vérification…</translation>
+    </message>
+    <message>
+        <source>Server events: checking…</source>
+        <translation>Événements du serveur : vérification…</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Disk space: unknown</source>
+        <translation>Espace disque : inconnu</translation>
+    </message>
+    <message>
+        <source>%1 free (%2 %)</source>
+        <translation>%1 libres (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2 of %3, holding %4</source>
+        <translation>%1 sur %2 (%3 au total), qui contient %4</translation>
+    </message>
+    <message>
+        <source>Disk %1 % free</source>
+        <translation>Disque libre à %1 %</translation>
+    </message>
+    <message>
+        <source>Disk space: %1</source>
+        <translation>Espace disque : %1</translation>
+    </message>
+    <message>
+        <source>Warning under %1 % or %2 GB free, problem under %3 % or %4 GB.</source>
+        <translation>Avertissement sous %1 % ou %2 Go libres, problème sous %3 % ou %4 Go.</translation>
+    </message>
+    <message>
+        <source>Last backup: unknown</source>
+        <translation>Dernière sauvegarde : inconnue</translation>
+    </message>
+    <message>
+        <source>No backup found</source>
+        <translation>Aucune sauvegarde trouvée</translation>
+    </message>
+    <message>
+        <source>The backup folders hold nothing.</source>
+        <translation>Les dossiers de sauvegarde sont vides.</translation>
+    </message>
+    <message>
+        <source>Last backup %1 ago</source>
+        <translation>Dernière sauvegarde il y a %1</translation>
+    </message>
+    <message>
+        <source>Backup %1 old</source>
+        <translation>Sauvegarde vieille de %1</translation>
+    </message>
+    <message>
+        <source>Newest: %1, written %2.</source>
+        <translation>La plus récente : %1, écrite le %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning past %n hours</source>
+        <translation>
+            <numerusform>Avertissement après %n heure</numerusform>
+            <numerusform>Avertissement après %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem past %n hours</source>
+        <translation>
+            <numerusform>problème après %n heure</numerusform>
+            <numerusform>problème après %n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SSL certificate: unknown</source>
+        <translation>Certificat SSL : inconnu</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Certificate expired on %1</source>
+        <translation>Certificat expiré le %1</translation>
+    </message>
+    <message>
+        <source>Certificate expired</source>
+        <translation>Certificat expiré</translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate valid until %1 (%n days)</source>
+        <translation>
+            <numerusform>Certificat valide jusqu’au %1 (%n jour)</numerusform>
+            <numerusform>Certificat valide jusqu’au %1 (%n jours)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate expires in %n days</source>
+        <translation>
+            <numerusform>Le certificat expire dans %n jour</numerusform>
+            <numerusform>Le certificat expire dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, the server&apos;s default</source>
+        <translation>, celui du serveur par défaut</translation>
+    </message>
+    <message>
+        <source>, self-signed</source>
+        <translation>, auto-signé</translation>
+    </message>
+    <message>
+        <source>Presented on 127.0.0.1:%1 for %2.</source>
+        <translation>Présenté sur 127.0.0.1:%1 pour %2.</translation>
+    </message>
+    <message>
+        <source>Browsers and clients do not trust it without being told to.</source>
+        <translation>Les navigateurs et les clients ne lui font confiance que si on le leur indique.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning under %n days left</source>
+        <translation>
+            <numerusform>Avertissement sous %n jour restant</numerusform>
+            <numerusform>Avertissement sous %n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem under %n days</source>
+        <translation>
+            <numerusform>problème sous %n jour</numerusform>
+            <numerusform>problème sous %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server events: unknown</source>
+        <translation>Événements du serveur : inconnus</translation>
+    </message>
+    <message>
+        <source>Server events: no errors or warnings in 24 hours</source>
+        <translation>Événements du serveur : aucune erreur ni aucun avertissement en 24 heures</translation>
+    </message>
+    <message>
+        <source>Server events: %1, %2 in 24 hours</source>
+        <translation>Événements du serveur : %1, %2 en 24 heures</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n server errors</source>
+        <translation>
+            <numerusform>%n erreur du serveur</numerusform>
+            <numerusform>%n erreurs du serveur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error and Warning lines of the server&apos;s Event.log in the last 24 hours.</source>
+        <translation>Lignes « Error » et « Warning » du fichier Event.log du serveur au cours des dernières 24 heures.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthPresentation</name>
+    <message>
+        <source>Fine</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>HealthReadings</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: permission denied. Ask for your account to be added to the group that owns it.</source>
+        <translation>Impossible de lire %1 : permission refusée. Demandez que votre compte soit ajouté au groupe qui en est propriétaire.</translation>
+    </message>
+    <message>
+        <source>The volume of %1 cannot be read.</source>
+        <translation>Impossible de lire le volume de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HealthSection</name>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Check health now</source>
+        <translation>Vérifier la santé maintenant</translation>
+    </message>
+    <message>
+        <source>Read disk space, backups, certificate and events again now</source>
+        <translation>Relire maintenant l’espace disque, les sauvegardes, le certificat et les événements</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>Événements du serveur</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s events</source>
+        <translation>Afficher les événements du serveur</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>Programmes…</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s schedules</source>
+        <translation>Afficher les programmes du serveur</translation>
     </message>
 </context>
 <context>
@@ -368,6 +809,18 @@
     <message>
         <source>Check for Updates…</source>
         <translation>Rechercher des mises à jour…</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>&amp;Serveur</translation>
+    </message>
+    <message>
+        <source>Server &amp;Events…</source>
+        <translation>Év&amp;énements du serveur…</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>Programmes…</translation>
     </message>
 </context>
 <context>
@@ -494,6 +947,10 @@
         <source>%1: working</source>
         <translation>%1 : en cours</translation>
     </message>
+    <message>
+        <source>Auto-restart %1</source>
+        <translation>Relance auto de %1</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRowState</name>
@@ -551,6 +1008,72 @@
     <message>
         <source>No answer in %1 s</source>
         <translation>Aucune réponse en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCommandBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>End the command that is running</source>
+        <translation>Arrêter la commande en cours</translation>
+    </message>
+    <message>
+        <source>Working… %1</source>
+        <translation>En cours… %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleListView</name>
+    <message>
+        <source>Schedules</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>Actualiser maintenant</translation>
+    </message>
+    <message>
+        <source>Run Now…</source>
+        <translation>Exécuter maintenant…</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>Aucun programme.</translation>
+    </message>
+    <message>
+        <source>Run Now</source>
+        <translation>Exécuter maintenant</translation>
+    </message>
+    <message>
+        <source>Run %1 now</source>
+        <translation>Exécuter %1 maintenant</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation>Activer %1</translation>
+    </message>
+    <message>
+        <source>Disable %1</source>
+        <translation>Désactiver %1</translation>
+    </message>
+    <message>
+        <source>Run “%1” now?</source>
+        <translation>Exécuter « %1 » maintenant ?</translation>
+    </message>
+    <message>
+        <source>The server runs the schedule at once, whatever its next time is.</source>
+        <translation>Le serveur exécute le programme immédiatement, quelle que soit sa prochaine exécution prévue.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +1168,41 @@
         <source>It runs as administrator and cannot be cancelled from here. Still waiting for it to finish.</source>
         <translation>La commande s’exécute en tant qu’administrateur et ne peut pas être annulée d’ici. Attente de sa fin.</translation>
     </message>
+    <message>
+        <source>Cancelled while waiting for the password. Nothing was run.</source>
+        <translation>Annulé pendant l’attente du mot de passe. Rien n’a été exécuté.</translation>
+    </message>
+    <message>
+        <source>Waiting for the password from the keyring…</source>
+        <translation>Attente du mot de passe du trousseau…</translation>
+    </message>
+    <message>
+        <source>The keyring did not answer within a minute, so the command did not run. Unlock the keyring or enter the password in Settings, then try again.</source>
+        <translation>Le trousseau n’a pas répondu en une minute : la commande n’a pas été exécutée. Déverrouillez le trousseau ou saisissez le mot de passe dans les Réglages, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Stop %1</source>
+        <translation>Arrêter %1</translation>
+    </message>
+    <message>
+        <source>Restart %1</source>
+        <translation>Redémarrer %1</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Démarrer %1</translation>
+    </message>
+    <message>
+        <source>Auto-restart for %1</source>
+        <translation>Redémarrage automatique de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n s.</source>
+        <translation>
+            <numerusform>Annulé après %n s.</numerusform>
+            <numerusform>Annulé après %n s.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SettingsGeneralTab</name>
@@ -667,6 +1225,121 @@
     <message>
         <source>Automatically check for updates on launch</source>
         <translation>Rechercher automatiquement les mises à jour au lancement</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHealthTab</name>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Disk warning under percent free</source>
+        <translation>Avertissement disque sous le pourcentage libre</translation>
+    </message>
+    <message>
+        <source>Disk warning under gigabytes free</source>
+        <translation>Avertissement disque sous les gigaoctets libres</translation>
+    </message>
+    <message>
+        <source>Disk problem under percent free</source>
+        <translation>Problème disque sous le pourcentage libre</translation>
+    </message>
+    <message>
+        <source>Disk problem under gigabytes free</source>
+        <translation>Problème disque sous les gigaoctets libres</translation>
+    </message>
+    <message>
+        <source>Backup warning after hours</source>
+        <translation>Avertissement sauvegarde après heures</translation>
+    </message>
+    <message>
+        <source>Backup problem after hours</source>
+        <translation>Problème sauvegarde après heures</translation>
+    </message>
+    <message>
+        <source>Certificate warning under days left</source>
+        <translation>Avertissement certificat sous jours restants</translation>
+    </message>
+    <message>
+        <source>Certificate problem under days left</source>
+        <translation>Problème certificat sous jours restants</translation>
+    </message>
+    <message>
+        <source>HTTPS port</source>
+        <translation>Port HTTPS</translation>
+    </message>
+    <message>
+        <source>Additional backup folders</source>
+        <translation>Dossiers de sauvegarde supplémentaires</translation>
+    </message>
+    <message>
+        <source>Folder path</source>
+        <translation>Chemin du dossier</translation>
+    </message>
+    <message>
+        <source>New backup folder</source>
+        <translation>Nouveau dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Disk warning under:</source>
+        <translation>Avertissement disque sous :</translation>
+    </message>
+    <message>
+        <source>Disk problem under:</source>
+        <translation>Problème disque sous :</translation>
+    </message>
+    <message>
+        <source>Backup warning after:</source>
+        <translation>Avertissement sauvegarde après :</translation>
+    </message>
+    <message>
+        <source>Backup problem after:</source>
+        <translation>Problème sauvegarde après :</translation>
+    </message>
+    <message>
+        <source>Certificate warning under:</source>
+        <translation>Avertissement certificat sous :</translation>
+    </message>
+    <message>
+        <source>Certificate problem under:</source>
+        <translation>Problème certificat sous :</translation>
+    </message>
+    <message>
+        <source>HTTPS port on this machine:</source>
+        <translation>Port HTTPS sur cette machine :</translation>
+    </message>
+    <message>
+        <source>Backup folders besides %1:</source>
+        <translation>Dossiers de sauvegarde en plus de %1 :</translation>
+    </message>
+    <message>
+        <source>Choose a Backup Folder</source>
+        <translation>Choisir un dossier de sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -744,6 +1417,10 @@
     <message>
         <source>These settings cannot be saved, so changes last only until the program quits.</source>
         <translation>Ces réglages ne peuvent pas être enregistrés : les modifications ne durent que jusqu’à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
     </message>
 </context>
 <context>

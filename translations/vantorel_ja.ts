@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateProbe</name>
+    <message>
+        <source>TLS is not available to this program.</source>
+        <translation>このプログラムでは TLS を利用できません。</translation>
+    </message>
+    <message>
+        <source>Nothing is listening on %1.</source>
+        <translation>%1 で待ち受けているものはありません。</translation>
+    </message>
+    <message>
+        <source>%1 did not complete a TLS handshake in time.</source>
+        <translation>%1 は時間内に TLS ハンドシェイクを完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>No TLS handshake with %1: %2</source>
+        <translation>%1 との TLS ハンドシェイクに失敗しました：%2</translation>
+    </message>
+    <message>
+        <source>%1 presented no certificate.</source>
+        <translation>%1 は証明書を提示しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ClientListTexts</name>
     <message>
         <source>this client</source>
@@ -96,6 +119,14 @@
     <message>
         <source>Send Message to %1</source>
         <translation>%1 にメッセージを送信</translation>
+    </message>
+    <message>
+        <source>Disconnect…</source>
+        <translation>接続解除…</translation>
+    </message>
+    <message>
+        <source>Disconnect the selected client</source>
+        <translation>選択したクライアントの接続を解除</translation>
     </message>
 </context>
 <context>
@@ -303,6 +334,10 @@
         <source>Send Message to All Clients</source>
         <translation>すべてのクライアントにメッセージを送信</translation>
     </message>
+    <message>
+        <source>No command for this state</source>
+        <translation>この状態で使えるコマンドはありません</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseTableModel</name>
@@ -313,6 +348,398 @@
     <message>
         <source>Commands</source>
         <translation>コマンド</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogModel</name>
+    <message>
+        <source>Host: %1</source>
+        <translation>ホスト：%1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogReader</name>
+    <message>
+        <source>The server&apos;s event log %1 does not exist. Is FileMaker Server installed in this folder, and has it started once?</source>
+        <translation>サーバーのイベントログ %1 がありません。FileMaker Server はこのフォルダにインストールされていて、一度でも起動しましたか？</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 is a folder, not a file.</source>
+        <translation>サーバーのイベントログ %1 はファイルではなくフォルダです。</translation>
+    </message>
+    <message>
+        <source>Permission denied reading the server&apos;s event log %1. It belongs to the server&apos;s account and the group “%2”: add your account to that group (%3), then log out and in again.</source>
+        <translation>サーバーのイベントログ %1 を読み取る権限がありません。このファイルはサーバーのアカウントとグループ「%2」が所有しています。あなたのアカウントをそのグループに追加し（%3）、ログアウトしてからもう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 cannot be read: %2.</source>
+        <translation>サーバーのイベントログ %1 を読み取れません：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogView</name>
+    <message>
+        <source>Server Events</source>
+        <translation>サーバーイベント</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>レベル(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>すべてのレベル</translation>
+    </message>
+    <message>
+        <source>Errors and warnings</source>
+        <translation>エラーと警告</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>フィルタ(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Text in any column</source>
+        <translation>いずれかの列のテキスト</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>サーバーイベント</translation>
+    </message>
+    <message>
+        <source>Reading the server&apos;s event log…</source>
+        <translation>サーバーのイベントログを読み込み中…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s event log %1 holds no events yet.</source>
+        <translation>サーバーのイベントログ %1 にはまだイベントがありません。</translation>
+    </message>
+    <message>
+        <source>No events match the filter.</source>
+        <translation>フィルタに一致するイベントはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the newest %n lines of %2</source>
+        <translation>
+            <numerusform>%2 の最新 %n 行のうち %1 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The newest %n lines of %1</source>
+        <translation>
+            <numerusform>%1 の最新 %n 行</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HealthAnnouncer</name>
+    <message>
+        <source>Health problem: %1</source>
+        <translation>ヘルスの問題：%1</translation>
+    </message>
+    <message>
+        <source>Health warning: %1</source>
+        <translation>ヘルスの警告：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HealthItems</name>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Disk space: checking…</source>
+        <translation>ディスク容量：確認中…</translation>
+    </message>
+    <message>
+        <source>Last backup: checking…</source>
+        <translation>最新のバックアップ：確認中…</translation>
+    </message>
+    <message>
+        <source>SSL certificate: checking…</source>
+        <translation>SSL 証明書：確認中…</translation>
+    </message>
+    <message>
+        <source>Server events: checking…</source>
+        <translation>サーバーイベント：確認中…</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>まだ確認していません。</translation>
+    </message>
+    <message>
+        <source>Disk space: unknown</source>
+        <translation>ディスク容量：不明</translation>
+    </message>
+    <message>
+        <source>%1 free (%2 %)</source>
+        <translation>空き %1（%2 %）</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2：%1</translation>
+    </message>
+    <message>
+        <source>%1 on %2 of %3, holding %4</source>
+        <translation>%2（全体 %3）：%1、%4 を含む</translation>
+    </message>
+    <message>
+        <source>Disk %1 % free</source>
+        <translation>ディスク空き %1 %</translation>
+    </message>
+    <message>
+        <source>Disk space: %1</source>
+        <translation>ディスク容量：%1</translation>
+    </message>
+    <message>
+        <source>Warning under %1 % or %2 GB free, problem under %3 % or %4 GB.</source>
+        <translation>空きが %1 % または %2 GB 未満で警告、%3 % または %4 GB 未満で問題。</translation>
+    </message>
+    <message>
+        <source>Last backup: unknown</source>
+        <translation>最新のバックアップ：不明</translation>
+    </message>
+    <message>
+        <source>No backup found</source>
+        <translation>バックアップが見つかりません</translation>
+    </message>
+    <message>
+        <source>The backup folders hold nothing.</source>
+        <translation>バックアップフォルダは空です。</translation>
+    </message>
+    <message>
+        <source>Last backup %1 ago</source>
+        <translation>最新のバックアップは %1 前</translation>
+    </message>
+    <message>
+        <source>Backup %1 old</source>
+        <translation>バックアップは %1 前</translation>
+    </message>
+    <message>
+        <source>Newest: %1, written %2.</source>
+        <translation>最新：%1（%2 に書き込み）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning past %n hours</source>
+        <translation>
+            <numerusform>%n 時間を超えると警告</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem past %n hours</source>
+        <translation>
+            <numerusform>%n 時間を超えると問題</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SSL certificate: unknown</source>
+        <translation>SSL 証明書：不明</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>Certificate expired on %1</source>
+        <translation>証明書は %1 に期限切れになりました</translation>
+    </message>
+    <message>
+        <source>Certificate expired</source>
+        <translation>証明書の期限切れ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate valid until %1 (%n days)</source>
+        <translation>
+            <numerusform>証明書の有効期限 %1（あと %n 日）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Certificate expires in %n days</source>
+        <translation>
+            <numerusform>証明書はあと %n 日で期限切れ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, the server&apos;s default</source>
+        <translation>、サーバーのデフォルト</translation>
+    </message>
+    <message>
+        <source>, self-signed</source>
+        <translation>、自己署名</translation>
+    </message>
+    <message>
+        <source>Presented on 127.0.0.1:%1 for %2.</source>
+        <translation>127.0.0.1:%1 で %2 に対して提示されています。</translation>
+    </message>
+    <message>
+        <source>Browsers and clients do not trust it without being told to.</source>
+        <translation>ブラウザやクライアントは、明示的に指定しない限りこの証明書を信頼しません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Warning under %n days left</source>
+        <translation>
+            <numerusform>残り %n 日未満で警告</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>problem under %n days</source>
+        <translation>
+            <numerusform>%n 日未満で問題</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server events: unknown</source>
+        <translation>サーバーイベント：不明</translation>
+    </message>
+    <message>
+        <source>Server events: no errors or warnings in 24 hours</source>
+        <translation>サーバーイベント：24 時間以内にエラーや警告はありません</translation>
+    </message>
+    <message>
+        <source>Server events: %1, %2 in 24 hours</source>
+        <translation>サーバーイベント：24 時間以内に %1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>エラー %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>警告 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n server errors</source>
+        <translation>
+            <numerusform>サーバーエラー %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error and Warning lines of the server&apos;s Event.log in the last 24 hours.</source>
+        <translation>過去 24 時間のサーバーの Event.log にある Error 行と Warning 行。</translation>
+    </message>
+</context>
+<context>
+    <name>HealthPresentation</name>
+    <message>
+        <source>Fine</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>HealthReadings</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダではありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: permission denied. Ask for your account to be added to the group that owns it.</source>
+        <translation>%1 を読み取れません：権限がありません。所有グループにあなたのアカウントを追加するよう依頼してください。</translation>
+    </message>
+    <message>
+        <source>The volume of %1 cannot be read.</source>
+        <translation>%1 のボリュームを読み取れません。</translation>
+    </message>
+</context>
+<context>
+    <name>HealthSection</name>
+    <message>
+        <source>Health</source>
+        <translation>ヘルス</translation>
+    </message>
+    <message>
+        <source>Check health now</source>
+        <translation>今すぐヘルスを確認</translation>
+    </message>
+    <message>
+        <source>Read disk space, backups, certificate and events again now</source>
+        <translation>ディスク容量、バックアップ、証明書、イベントを今すぐ読み直します</translation>
+    </message>
+    <message>
+        <source>Server events</source>
+        <translation>サーバーイベント</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s events</source>
+        <translation>サーバーのイベントを表示</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>スケジュール…</translation>
+    </message>
+    <message>
+        <source>Show the server&apos;s schedules</source>
+        <translation>サーバーのスケジュールを表示</translation>
     </message>
 </context>
 <context>
@@ -366,6 +793,18 @@
     <message>
         <source>Check for Updates…</source>
         <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>&amp;Server</source>
+        <translation>サーバー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Server &amp;Events…</source>
+        <translation>サーバーイベント(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Schedules…</source>
+        <translation>スケジュール…</translation>
     </message>
 </context>
 <context>
@@ -492,6 +931,10 @@
         <source>%1: working</source>
         <translation>%1：処理中</translation>
     </message>
+    <message>
+        <source>Auto-restart %1</source>
+        <translation>%1 の自動再起動</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRowState</name>
@@ -549,6 +992,72 @@
     <message>
         <source>No answer in %1 s</source>
         <translation>%1 秒以内に応答がありません</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCommandBar</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>End the command that is running</source>
+        <translation>実行中のコマンドを終了します</translation>
+    </message>
+    <message>
+        <source>Working… %1</source>
+        <translation>処理中… %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleListView</name>
+    <message>
+        <source>Schedules</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Run Now…</source>
+        <translation>今すぐ実行…</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効にする</translation>
+    </message>
+    <message>
+        <source>No schedules.</source>
+        <translation>スケジュールはありません。</translation>
+    </message>
+    <message>
+        <source>Run Now</source>
+        <translation>今すぐ実行</translation>
+    </message>
+    <message>
+        <source>Run %1 now</source>
+        <translation>%1 を今すぐ実行</translation>
+    </message>
+    <message>
+        <source>Enable %1</source>
+        <translation>%1 を有効にする</translation>
+    </message>
+    <message>
+        <source>Disable %1</source>
+        <translation>%1 を無効にする</translation>
+    </message>
+    <message>
+        <source>Run “%1” now?</source>
+        <translation>「%1」を今すぐ実行しますか？</translation>
+    </message>
+    <message>
+        <source>The server runs the schedule at once, whatever its next time is.</source>
+        <translation>次回の予定に関係なく、サーバーはこのスケジュールをただちに実行します。</translation>
     </message>
 </context>
 <context>
@@ -642,6 +1151,40 @@
         <source>It runs as administrator and cannot be cancelled from here. Still waiting for it to finish.</source>
         <translation>管理者として実行されているため、ここからはキャンセルできません。終了を待っています。</translation>
     </message>
+    <message>
+        <source>Cancelled while waiting for the password. Nothing was run.</source>
+        <translation>パスワードの待機中にキャンセルしました。何も実行されていません。</translation>
+    </message>
+    <message>
+        <source>Waiting for the password from the keyring…</source>
+        <translation>キーリングからのパスワードを待機中…</translation>
+    </message>
+    <message>
+        <source>The keyring did not answer within a minute, so the command did not run. Unlock the keyring or enter the password in Settings, then try again.</source>
+        <translation>キーリングが 1 分以内に応答しなかったため、コマンドは実行されませんでした。キーリングのロックを解除するか、設定でパスワードを入力してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Stop %1</source>
+        <translation>%1 を停止</translation>
+    </message>
+    <message>
+        <source>Restart %1</source>
+        <translation>%1 を再起動</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>%1 を開始</translation>
+    </message>
+    <message>
+        <source>Auto-restart for %1</source>
+        <translation>%1 の自動再起動</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled after %n s.</source>
+        <translation>
+            <numerusform>%n 秒後にキャンセルしました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SettingsGeneralTab</name>
@@ -664,6 +1207,121 @@
     <message>
         <source>Automatically check for updates on launch</source>
         <translation>起動時にアップデートを自動的に確認</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHealthTab</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 時間</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 日</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Disk warning under percent free</source>
+        <translation>ディスク警告（空き率）</translation>
+    </message>
+    <message>
+        <source>Disk warning under gigabytes free</source>
+        <translation>ディスク警告（空き GB）</translation>
+    </message>
+    <message>
+        <source>Disk problem under percent free</source>
+        <translation>ディスクの問題（空き率）</translation>
+    </message>
+    <message>
+        <source>Disk problem under gigabytes free</source>
+        <translation>ディスクの問題（空き GB）</translation>
+    </message>
+    <message>
+        <source>Backup warning after hours</source>
+        <translation>バックアップ警告（経過時間）</translation>
+    </message>
+    <message>
+        <source>Backup problem after hours</source>
+        <translation>バックアップの問題（経過時間）</translation>
+    </message>
+    <message>
+        <source>Certificate warning under days left</source>
+        <translation>証明書警告（残り日数）</translation>
+    </message>
+    <message>
+        <source>Certificate problem under days left</source>
+        <translation>証明書の問題（残り日数）</translation>
+    </message>
+    <message>
+        <source>HTTPS port</source>
+        <translation>HTTPS ポート</translation>
+    </message>
+    <message>
+        <source>Additional backup folders</source>
+        <translation>追加のバックアップフォルダ</translation>
+    </message>
+    <message>
+        <source>Folder path</source>
+        <translation>フォルダのパス</translation>
+    </message>
+    <message>
+        <source>New backup folder</source>
+        <translation>新しいバックアップフォルダ</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>Disk warning under:</source>
+        <translation>ディスク警告の基準：</translation>
+    </message>
+    <message>
+        <source>Disk problem under:</source>
+        <translation>ディスクの問題の基準：</translation>
+    </message>
+    <message>
+        <source>Backup warning after:</source>
+        <translation>バックアップ警告の基準：</translation>
+    </message>
+    <message>
+        <source>Backup problem after:</source>
+        <translation>バックアップの問題の基準：</translation>
+    </message>
+    <message>
+        <source>Certificate warning under:</source>
+        <translation>証明書警告の基準：</translation>
+    </message>
+    <message>
+        <source>Certificate problem under:</source>
+        <translation>証明書の問題の基準：</translation>
+    </message>
+    <message>
+        <source>HTTPS port on this machine:</source>
+        <translation>このマシンの HTTPS ポート：</translation>
+    </message>
+    <message>
+        <source>Backup folders besides %1:</source>
+        <translation>%1 以外のバックアップフォルダ：</translation>
+    </message>
+    <message>
+        <source>Choose a Backup Folder</source>
+        <translation>バックアップフォルダを選択</translation>
     </message>
 </context>
 <context>
@@ -741,6 +1399,10 @@
     <message>
         <source>These settings cannot be saved, so changes last only until the program quits.</source>
         <translation>この設定は保存できないため、変更はプログラムを終了するまでしか有効になりません。</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>ヘルス</translation>
     </message>
 </context>
 <context>
