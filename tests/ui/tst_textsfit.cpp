@@ -160,6 +160,8 @@ private Q_SLOTS:
             {u"clientListSheet"_s, [&](bool on) { view.setShowClientList(on); }},
             {u"databaseListSheet"_s, [&](bool on) { view.setShowDatabaseList(on); }},
             {u"processListSheet"_s, [&](bool on) { view.setShowProcessList(on); }},
+            {u"eventLogSheet"_s, [&](bool on) { view.setShowEventLog(on); }},
+            {u"scheduleListSheet"_s, [&](bool on) { view.setShowScheduleList(on); }},
             {u"settingsSheet"_s, [&](bool on) { controller.setShowSettings(on); }},
         };
         for (const auto& [name, show] : sheets) {
