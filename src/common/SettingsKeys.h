@@ -12,5 +12,6 @@ inline constexpr char appAppearance[] = "appAppearance";
 inline constexpr char autoCheckForUpdatesOnLaunch[] = "autoCheckForUpdatesOnLaunch";
 inline constexpr char keepRunningInTray[] = "keepRunningInTray";
 inline constexpr char notifyStatusChanges[] = "notifyStatusChanges";
+inline constexpr char passwordOnCommandLine[] = "passwordOnCommandLine";
 
 } // namespace SettingsKeys

@@ -32,20 +32,56 @@ std::chrono::milliseconds ServerController::listingTimeout()
     return timeout;
 }
 
-std::optional<bool> ServerController::processRunning(const QString& name) const
+CommandResult ServerController::processCheck(const QString& name) const
 {
     return ProcessRunner::runQuietly(m_tools.pgrep, {u"-x"_s, name}, processCheckTimeout);
 }
+
+namespace {
+
+// What one pgrep run says: whether the process runs, nothing when it gave no answer in time, or
+// why it could not tell.
+struct ProcessCheckAnswer {
+    std::optional<bool> running;
+    QString problem;
+};
+
+ProcessCheckAnswer readProcessCheck(const CommandResult& result)
+{
+    using End = CommandResult::End;
+    if (result.end == End::exited && (result.exitCode == 0 || result.exitCode == 1))
+        return {result.exitCode == 0, {}};
+    if (result.end == End::timedOut)
+        return {};
+    if (result.end == End::exited || result.end == End::bySignal)
+        return {std::nullopt, u"pgrep: "_s + CommandLine::endingText(result)};
+    return {std::nullopt, result.output};
+}
+
+} // namespace
 
 void ServerController::refreshStatus()
 {
     // Helper first. The check runs on the GUI thread so the status is known when this returns;
     // a check that does not answer in time keeps the previous status (and its time) until the
-    // next refresh, rather than holding the window.
-    const std::optional<bool> helperRunning = processRunning(m_tools.helperProcessName);
-    const std::optional<bool> serverRunning =
-        helperRunning ? processRunning(m_tools.databaseProcessName) : std::nullopt;
+    // next refresh, rather than holding the window. A pgrep that cannot run or fails says nothing
+    // about the server: the status is unknown, and why is logged once, not on every refresh.
+    const ProcessCheckAnswer helper = readProcessCheck(processCheck(m_tools.helperProcessName));
+    const ProcessCheckAnswer server = helper.problem.isEmpty() && helper.running
+                                          ? readProcessCheck(processCheck(m_tools.databaseProcessName))
+                                          : ProcessCheckAnswer{};
+    const QString problem = !helper.problem.isEmpty() ? helper.problem : server.problem;
+    if (!problem.isEmpty()) {
+        publish(m_status, ServerStatus::unknown, &ServerController::statusChanged);
+        publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
+        if (problem != m_processCheckProblem)
+            setLog(tr("The server's status cannot be checked: %1").arg(problem), LogStatus::error);
+        m_processCheckProblem = problem;
+    }
+    const std::optional<bool> helperRunning = problem.isEmpty() ? helper.running : std::nullopt;
+    const std::optional<bool> serverRunning = helperRunning ? server.running : std::nullopt;
     if (helperRunning && serverRunning) {
+        m_processCheckProblem.clear();
         ServerStatus decided = ServerStatus::unknown;
         if (*serverRunning)
             decided = ServerStatus::running;

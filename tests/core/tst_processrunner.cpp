@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::newRow("400 kB") << qint64(400'000);
-        QTest::newRow("100 MB") << qint64(100'000'000);
+        QTest::newRow("15 MiB, under what is kept") << qint64(15 * 1024 * 1024);
     }
     void collectsLargeOutputOnBothStreams()
     {
@@ -157,9 +157,11 @@ private Q_SLOTS:
     void runQuietlyTellsExitStatus()
     {
         const auto ample = std::chrono::milliseconds(TestSupport::scaledTimeout(5000));
-        QCOMPARE(ProcessRunner::runQuietly(u"/bin/true"_s, {}, ample), std::optional(true));
-        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, ample), std::optional(false));
-        QCOMPARE(ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}, ample), std::optional(false));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/true"_s, {}, ample), (CommandResult{{}, 0}));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, ample), (CommandResult{{}, 1}));
+        const CommandResult missing = ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}, ample);
+        QCOMPARE(missing.end, CommandResult::End::notLaunched);
+        QVERIFY2(missing.output.startsWith(u"Failed to launch missing: "_s), qPrintable(missing.output));
     }
 
     void runQuietlyGivesUpOnAHungChild()
@@ -168,7 +170,8 @@ private Q_SLOTS:
         const QString hung = script(u"quiet-hung"_s, u"sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(ProcessRunner::runQuietly(hung, {}, std::chrono::milliseconds(300)), std::nullopt);
+        QCOMPARE(ProcessRunner::runQuietly(hung, {}, std::chrono::milliseconds(300)).end,
+                 CommandResult::End::timedOut);
         QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
         // The whole group is ended, not only the child that was waited for.
         QVERIFY(waitUntilGone(pidFile));

@@ -31,4 +31,8 @@ int reset(const QString& folder);
 // How the stand-in administrator dialog answers from now on: "allow", "dismiss" or "refuse".
 int setDialogAnswer(const QString& folder, const QString& answer);
 
+// Whether the stand-in fmsadmin asks for a missing user name and password ("on", the default) or
+// fails at once without them ("off"), as a tool under external sign-in that never prompts.
+int setPrompts(const QString& folder, const QString& setting);
+
 } // namespace SimLauncher

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Starts and stops a simulated FileMaker Server."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"start, stop, reset or dialog"_s);
+    parser.addPositionalArgument(u"command"_s, u"start, stop, reset, dialog or prompts"_s);
     parser.addPositionalArgument(u"folder"_s, u"The simulation folder, used as VANTOREL_TOOLS_DIR."_s);
     const QCommandLineOption user(u"user"_s, u"The admin account's name (default admin)."_s, u"name"_s,
                                   u"admin"_s);
@@ -40,7 +40,8 @@ int main(int argc, char* argv[])
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     const QString folder = positional.value(1);
-    if (folder.isEmpty() || (command == u"dialog"_s) != (positional.size() == 3) || positional.size() > 3) {
+    if (folder.isEmpty() || (command == u"dialog"_s || command == u"prompts"_s) != (positional.size() == 3) ||
+        positional.size() > 3) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
     }
@@ -67,6 +68,8 @@ int main(int argc, char* argv[])
         return SimLauncher::reset(folder);
     if (command == u"dialog"_s)
         return SimLauncher::setDialogAnswer(folder, positional.at(2));
+    if (command == u"prompts"_s)
+        return SimLauncher::setPrompts(folder, positional.at(2));
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 2;
 }
