@@ -248,6 +248,9 @@ bool makeTerminal(int& master, int& slave)
     settings.c_oflag &= ~tcflag_t(OPOST);
     settings.c_lflag &= ~tcflag_t(ECHONL | ICANON | ISIG | IEXTEN);
     settings.c_lflag |= ECHO;
+#ifdef ECHOCTL
+    settings.c_lflag &= ~tcflag_t(ECHOCTL); // a line end echoes as itself, not as "^J"
+#endif
     settings.c_cflag = (settings.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
