@@ -82,12 +82,12 @@ private Q_SLOTS:
                               << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} << u"fmsadmin STOP SERVER -y"_s;
         QTest::newRow("forced stop with credentials")
             << u"stop"_s << u"admin"_s << true
-            << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s, u"-f"_s}
-            << u"fmsadmin STOP SERVER -y -u admin -p •••••• -f"_s;
+            << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-f"_s}
+            << u"fmsadmin STOP SERVER -y -u admin -f"_s;
         QTest::newRow("restart with credentials")
             << u"restart"_s << u"admin"_s << false
-            << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s}
-            << u"fmsadmin RESTART SERVER -y -u admin -p ••••••"_s;
+            << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s}
+            << u"fmsadmin RESTART SERVER -y -u admin"_s;
         QTest::newRow("forced restart")
             << u"restart"_s << QString() << true << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-f"_s}
             << u"fmsadmin RESTART SERVER -y -f"_s;
