@@ -94,16 +94,12 @@ private Q_SLOTS:
     {
         // Signals that come faster than they are handled fill the pipe, and the handler's write
         // fails: the code it interrupted must still find its own errno.
-        const int saved = ::dup(STDERR_FILENO);
-        {
-            ProcessSignals signalHandling;
-            for (int i = 0; i < 70000; ++i) {
-                errno = EDOM;
-                ::raise(SIGUSR1);
-                QCOMPARE(errno, EDOM);
-            }
+        ProcessSignals signalHandling;
+        for (int i = 0; i < 70000; ++i) {
+            errno = EDOM;
+            ::raise(SIGUSR1);
+            QCOMPARE(errno, EDOM);
         }
-        ::close(saved);
     }
 
     void statisticsRequestsBeforeAndAfterTheHandlerAreIgnored()

@@ -349,6 +349,40 @@ private Q_SLOTS:
         QCOMPARE(controller.logStatus(), LogStatus::error);
     }
 
+    void aProcessCheckThatCannotTellLeavesTheStatusUnknown_data()
+    {
+        QTest::addColumn<QString>("pgrep"); // a script body, or empty for a pgrep that is not there
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cannot start") << QString() << u"Failed to launch no-pgrep: "_s;
+        QTest::newRow("ended by a signal") << u"kill -9 $$"_s << u"pgrep: ended by signal 9"_s;
+        QTest::newRow("fails") << u"exit 3"_s << u"pgrep: exit code 3"_s;
+    }
+    void aProcessCheckThatCannotTellLeavesTheStatusUnknown()
+    {
+        QFETCH(QString, pgrep);
+        QFETCH(QString, reason);
+        PlatformTools platform = tools().platform();
+        tools().startProcess(platform.helperProcessName);
+        ServerController controller(platform);
+        controller.refreshStatus();
+        QCOMPARE(controller.status(), ServerStatus::stopped);
+
+        platform.pgrep = pgrep.isEmpty() ? tools().dir() + u"/no-pgrep"_s
+                                         : TestSupport::writeScript(tools().dir(), u"pgrep"_s, pgrep);
+        ServerController blind(platform);
+        QSignalSpy logged(&blind, &ServerController::logChanged);
+        blind.refreshStatus();
+        // Not "service offline", which would offer to start a service that may well run.
+        QCOMPARE(blind.status(), ServerStatus::unknown);
+        QVERIFY2(blind.log().startsWith(u"The server's status cannot be checked: "_s + reason),
+                 qPrintable(blind.log()));
+        QCOMPARE(blind.logStatus(), LogStatus::error);
+        // Said once, not on every refresh.
+        blind.refreshStatus();
+        blind.refreshStatus();
+        QCOMPARE(logged.count(), 1);
+    }
+
     void dropsALateResultOfADestroyedController()
     {
         tools().setReply(u"STOP_SERVER"_s, u"late"_s, 0, 0.3);
