@@ -361,14 +361,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, pgrep);
         QFETCH(QString, reason);
+        // Written before any controller runs a child, which could hold the file open while it is
+        // written, and start it busy.
+        const QString fake =
+            pgrep.isEmpty()
+                ? tools().dir() + u"/no-pgrep"_s
+                : TestSupport::writeScript(
+                      tools().dir(),
+                      u"pgrep-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'), pgrep);
         PlatformTools platform = tools().platform();
         tools().startProcess(platform.helperProcessName);
         ServerController controller(platform);
         controller.refreshStatus();
         QCOMPARE(controller.status(), ServerStatus::stopped);
 
-        platform.pgrep = pgrep.isEmpty() ? tools().dir() + u"/no-pgrep"_s
-                                         : TestSupport::writeScript(tools().dir(), u"pgrep"_s, pgrep);
+        platform.pgrep = fake;
         ServerController blind(platform);
         QSignalSpy logged(&blind, &ServerController::logChanged);
         blind.refreshStatus();

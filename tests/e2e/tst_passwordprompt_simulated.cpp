@@ -62,11 +62,14 @@ private Q_SLOTS:
                                          m_commandLines, m_sim->fmsadminPath()));
     }
 
-    void init() { QVERIFY(m_sim->reset()); }
+    void init()
+    {
+        QVERIFY(m_sim->reset());
+        QCOMPARE(m_sim->launcher(u"prompts"_s, {u"on"_s}).exitCode, 0);
+    }
 
     void cleanupTestCase()
     {
-        m_sim->launcher(u"prompts"_s, {u"on"_s});
         QVERIFY(m_sim->stop());
         qunsetenv(toolsDirVariable);
     }
@@ -150,8 +153,11 @@ private Q_SLOTS:
         // A refresh with every listing, a database closed, the server stopped.
         controller->setWatchDatabases(true);
         controller->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(controller->databaseCount() == 5 && controller->databases().size() == 5,
-                                 timeout());
+        QTRY_VERIFY2_WITH_TIMEOUT(controller->databaseCount() == 5 && controller->databases().size() == 5,
+                                  qPrintable(commandLinesSeen().join(u'\n') + u'\n' +
+                                             controller->databaseCountError().value_or(QString()) + u'\n' +
+                                             controller->log()),
+                                  timeout());
         controller->closeDatabase(u"2"_s, {}, 0);
         QTRY_VERIFY_WITH_TIMEOUT(!controller->busyDatabaseID(), timeout());
         controller->stop();
