@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,8 +19,19 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int number)
 {
+    // The interrupted code may be about to read errno; a full pipe must not change it.
+    const int savedErrno = errno;
     const char byte = static_cast<char>(number);
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+void setDisposition(int number, void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(number, &action, nullptr);
 }
 
 } // namespace
@@ -27,8 +39,10 @@ void onSignal(int number)
 ProcessSignals::ProcessSignals(QObject* parent)
     : QObject(parent)
 {
-    if (signalPipe[0] != -1 || ::pipe2(signalPipe, O_CLOEXEC) != 0)
+    if (signalPipe[0] != -1 || ::pipe(signalPipe) != 0)
         return;
+    for (const int fd : signalPipe)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [] {
@@ -55,16 +69,24 @@ ProcessSignals::~ProcessSignals()
 {
     if (!m_notifier)
         return;
-    // Back to the defaults before the pipe goes, so a late signal still ends the process.
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGUSR1})
-        ::sigaction(number, &action, nullptr);
+    // Back to the defaults before the pipe goes, so a late signal still ends the process; a late
+    // request for statistics is ignored, as before the handler was set.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        setDisposition(number, SIG_DFL);
+    setDisposition(SIGUSR1, SIG_IGN);
     delete m_notifier;
     ::close(signalPipe[0]);
     ::close(signalPipe[1]);
     signalPipe[0] = signalPipe[1] = -1;
+}
+
+void ProcessSignals::prepareAtStart()
+{
+    setDisposition(SIGUSR1, SIG_IGN);
+    // Inherited as ignored, SIGCHLD would have the system reap every child and lose its status.
+    struct sigaction current = {};
+    if (::sigaction(SIGCHLD, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+        setDisposition(SIGCHLD, SIG_DFL);
 }
 
 QByteArray ProcessSignals::heapStatistics()

@@ -15,6 +15,11 @@ public:
     explicit ProcessSignals(QObject* parent = nullptr);
     ~ProcessSignals() override;
 
+    // Called first thing at start, before anything can take a while: a request for statistics
+    // that comes before the handler is set is ignored instead of ending the program, and children's
+    // exit statuses are kept even when the program was started with SIGCHLD ignored.
+    static void prepareAtStart();
+
     // One line: the bytes malloc counts as in use and what it holds from the system, e.g.
     // "heap: in-use 1234 arena 5678 mmapped 0 free 42". glibc counts the freed blocks it keeps in
     // each thread's own cache as in use, so the figure creeps up while those caches fill.

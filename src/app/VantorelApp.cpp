@@ -98,6 +98,7 @@ void VantorelApp::finishPasswordSave(ServerController& controller, int waitMs)
 
 int VantorelApp::main(int argc, char** argv)
 {
+    ProcessSignals::prepareAtStart();
     QApplication app(argc, argv);
     configure(app);
     Translations::install(app, Translations::chosenLocale());

@@ -24,5 +24,6 @@ inline constexpr char healthBackupFolders[] = "healthBackupFolders";
 inline constexpr char healthHttpsPort[] = "healthHttpsPort";
 inline constexpr char clientListSize[] = "clientListSize";
 inline constexpr char appLanguage[] = "appLanguage";
+inline constexpr char passwordOnCommandLine[] = "passwordOnCommandLine";
 
 } // namespace SettingsKeys

@@ -12,6 +12,9 @@ struct CommandResult {
         timedOut,    // it gave no answer in time and was ended; exitCode is -1
         notLaunched, // it could not be started; exitCode is -1
         abandoned,   // the program quit while it ran; nobody reads this result
+        statusLost,  // it ended, but its exit status could not be had; exitCode is -1
+        refused,     // it asked again for an answer it was given at its prompt; exitCode is -1
+        outputCut,   // a read that wrote more than is kept was ended; exitCode is -1
     };
 
     QString output;

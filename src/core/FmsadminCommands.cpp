@@ -7,23 +7,34 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Credentials {
-    always,    // "-u", user, "-p", password, even when the user name is empty
+    always,    // the credentials even when the user name is empty
     whenNamed, // the same, but nothing at all without a user name
 };
 
-// The one place the credentials go onto a command line.
+// The one place the credentials go into a command: "-u" and the user name on the line (it is no
+// secret, and the log then shows who ran the command), the password to the prompt. Only when asked
+// for, today's "-u", user, "-p", password, all on the line.
 void appendCredentials(FmsadminCommand& command, const FmsadminCredentials& credentials, Credentials rule)
 {
     if (rule == Credentials::whenNamed && credentials.username.isEmpty())
         return;
-    command.arguments << u"-u"_s << credentials.username << u"-p"_s;
-    command.passwordIndex = command.arguments.size();
-    command.arguments << credentials.password;
+    if (credentials.passwordOnCommandLine) {
+        command.arguments << u"-u"_s << credentials.username << u"-p"_s;
+        command.passwordIndex = command.arguments.size();
+        command.arguments << credentials.password;
+        return;
+    }
+    // Without a name the tool asks for one; an empty answer takes the default it offers.
+    if (!credentials.username.isEmpty())
+        command.arguments << u"-u"_s << credentials.username;
+    command.promptAnswers = TerminalAnswers{credentials.username, credentials.password};
 }
 
 FmsadminCommand startedWith(QStringList words)
 {
-    return FmsadminCommand{std::move(words)};
+    FmsadminCommand command;
+    command.arguments = std::move(words);
+    return command;
 }
 
 } // namespace

@@ -1,20 +1,37 @@
 #pragma once
 
+#include "TerminalDialogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 // Every fmsadmin command line the program runs, built in one place. The Admin Console credentials
-// are put on a line by one routine only, which also records where the password went: the log hides
-// that element by its position, so no user name or password can steer what gets hidden.
+// are placed by one routine only. The password goes to fmsadmin's own prompt on a terminal, never
+// onto the line, which every account of the machine can read while the command runs; only where
+// the user asked for it (a server whose fmsadmin does not prompt) it is put on the line, and the
+// routine records where: the log hides that element by its position, so no user name or password
+// can steer what gets hidden.
 struct FmsadminCredentials {
+    FmsadminCredentials(QString username = {}, QString password = {}, bool passwordOnCommandLine = false)
+        : username(std::move(username))
+        , password(std::move(password))
+        , passwordOnCommandLine(passwordOnCommandLine)
+    {
+    }
+
     QString username;
     QString password;
+    bool passwordOnCommandLine = false; // "-p" and the password instead of the prompt
 };
 
 struct FmsadminCommand {
     QStringList arguments;
-    qsizetype passwordIndex = -1; // the password's element in `arguments`; -1 when there is none
+    // Only when the password is on the line: its element in `arguments`; -1 when there is none.
+    qsizetype passwordIndex = -1;
+    // What fmsadmin's sign-in prompts are answered with; none for a command that carries no
+    // credentials, which then runs without a terminal, as before.
+    std::optional<TerminalAnswers> promptAnswers = std::nullopt;
 
     // The arguments with the password, when there is one, replaced by six bullets.
     QStringList redactedArguments() const;
@@ -27,7 +44,7 @@ namespace FmsadminCommands {
 // START, STOP or RESTART SERVER; "-f" forces clients off for STOP and RESTART.
 FmsadminCommand server(const QString& verb, bool force, const FmsadminCredentials& credentials);
 
-// The two listings; they run only with a user name, so the credentials are always on the line.
+// The two listings; they run only with a user name, so they always carry the credentials.
 FmsadminCommand listClients(const FmsadminCredentials& credentials);
 FmsadminCommand listFiles(const FmsadminCredentials& credentials);
 

@@ -8,6 +8,15 @@
 
 namespace FmsadminTask {
 
+// Runs one fmsadmin command line now, on this thread: the one way every fmsadmin call is made, so
+// that the answers to its prompts travel with it.
+inline CommandResult runNow(const QString& fmsadminPath, const FmsadminCommand& command,
+                            ProcessRunner::RunOptions options)
+{
+    options.answers = command.promptAnswers;
+    return ProcessRunner::runProcess(fmsadminPath, command.arguments, options);
+}
+
 // Runs one fmsadmin command line on the background pool, as `options` say (whether it only reads,
 // its time limit, its cancel control), and hands its result to `handler` on `context`'s thread;
 // dropped when `context` is destroyed first.
@@ -16,10 +25,7 @@ void run(QObject* context, const QString& fmsadminPath, const FmsadminCommand& c
          const ProcessRunner::RunOptions& options, Handler&& handler)
 {
     BackgroundTask::run(
-        context,
-        [fmsadminPath, arguments = command.arguments, options] {
-            return ProcessRunner::runProcess(fmsadminPath, arguments, options);
-        },
+        context, [fmsadminPath, command, options] { return runNow(fmsadminPath, command, options); },
         std::forward<Handler>(handler));
 }
 

@@ -24,6 +24,8 @@ ServerController::ServerController(PlatformTools tools, QObject* parent)
     m_username = m_settings.value(QLatin1StringView(SettingsKey::username)).toString();
     m_passwordHome = passwordAccount();
     m_forceDisconnect = m_settings.value(QLatin1StringView(SettingsKey::forceDisconnect), false).toBool();
+    m_passwordOnCommandLine =
+        m_settings.value(QLatin1StringView(SettingsKey::passwordOnCommandLine), false).toBool();
     m_disconnectMessage = m_settings.value(QLatin1StringView(SettingsKey::disconnectMessage)).toString();
 
     if (!isExecutableFile(m_fmsadminPath)) {
@@ -51,7 +53,7 @@ bool ServerController::isFmsadminAvailable() const
 
 FmsadminCredentials ServerController::credentials() const
 {
-    return {m_username, m_password};
+    return {m_username, m_password, m_passwordOnCommandLine};
 }
 
 void ServerController::syncSettings()
@@ -100,6 +102,13 @@ void ServerController::setForceDisconnect(bool value)
 {
     publish(m_forceDisconnect, value, &ServerController::forceDisconnectChanged);
     m_settings.setValue(QLatin1StringView(SettingsKey::forceDisconnect), value);
+    syncSettings();
+}
+
+void ServerController::setPasswordOnCommandLine(bool value)
+{
+    publish(m_passwordOnCommandLine, value, &ServerController::passwordOnCommandLineChanged);
+    m_settings.setValue(QLatin1StringView(SettingsKey::passwordOnCommandLine), value);
     syncSettings();
 }
 

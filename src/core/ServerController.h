@@ -70,6 +70,10 @@ class ServerController : public QObject {
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(
         bool forceDisconnect READ forceDisconnect WRITE setForceDisconnect NOTIFY forceDisconnectChanged)
+    // The password on fmsadmin's command line (where other accounts can read it) instead of its
+    // prompt: only for a server whose fmsadmin does not prompt. Off unless the user turns it on.
+    Q_PROPERTY(bool passwordOnCommandLine READ passwordOnCommandLine WRITE setPasswordOnCommandLine NOTIFY
+                   passwordOnCommandLineChanged)
     Q_PROPERTY(QString disconnectMessage READ disconnectMessage WRITE setDisconnectMessage NOTIFY
                    disconnectMessageChanged)
     Q_PROPERTY(bool passwordStoreFailed READ passwordStoreFailed NOTIFY passwordStoreFailedChanged)
@@ -135,6 +139,7 @@ public:
     QString username() const { return m_username; }
     QString password() const { return m_password; }
     bool forceDisconnect() const { return m_forceDisconnect; }
+    bool passwordOnCommandLine() const { return m_passwordOnCommandLine; }
     QString disconnectMessage() const { return m_disconnectMessage; }
     bool hasRefreshTimer() const { return m_refreshTimer != nullptr; }
     // The machine's name as the status section shows it; worked out once per process.
@@ -163,6 +168,7 @@ public:
     void setUsername(const QString& value);
     void setPassword(const QString& value);
     void setForceDisconnect(bool value);
+    void setPasswordOnCommandLine(bool value);
     void setDisconnectMessage(const QString& value);
     // Stores an assigned password at once instead of after the typing pause (the field was left,
     // the settings closed, the program quits). Returns at once; the store answers later.
@@ -273,6 +279,7 @@ Q_SIGNALS:
     void usernameChanged();
     void passwordChanged();
     void forceDisconnectChanged();
+    void passwordOnCommandLineChanged();
     void disconnectMessageChanged();
     void passwordStoreFailedChanged();
     void settingsWriteFailedChanged();
@@ -431,7 +438,9 @@ private:
     QString m_username;
     QString m_password;
     bool m_forceDisconnect = false;
+    bool m_passwordOnCommandLine = false;
     QString m_disconnectMessage;
+    QString m_processCheckProblem; // why pgrep could not tell, as last logged; empty while it can
     QPointer<QTimer> m_refreshTimer;
 
     QDateTime m_passwordWaitSince;

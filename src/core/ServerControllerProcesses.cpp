@@ -195,8 +195,8 @@ void ServerController::refreshAutoRestartSettings()
         [path, credentials, ids] {
             AutoRestartRead read;
             for (const QString& id : ids) {
-                const CommandResult result = ProcessRunner::runProcess(
-                    path, FmsadminCommands::readAutoRestart(id, credentials).arguments, readOptions());
+                const CommandResult result = FmsadminTask::runNow(
+                    path, FmsadminCommands::readAutoRestart(id, credentials), readOptions());
                 const std::optional<bool> value =
                     result.exitCode == 0 ? parseAutoRestart(result.output) : std::nullopt;
                 if (value)
@@ -243,8 +243,8 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
                         });
     const ProcessRunner::RunOptions changeLimit = rowCommandOptions(control);
     const QString path = m_fmsadminPath;
-    const QStringList change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials()).arguments;
-    const QStringList read = FmsadminCommands::readAutoRestart(process.id, credentials()).arguments;
+    const FmsadminCommand change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials());
+    const FmsadminCommand read = FmsadminCommands::readAutoRestart(process.id, credentials());
     struct Outcome {
         CommandResult change;
         std::optional<bool> confirmed;
@@ -253,9 +253,9 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
         this,
         [path, change, read, changeLimit] {
             Outcome outcome;
-            outcome.change = ProcessRunner::runProcess(path, change, changeLimit);
+            outcome.change = FmsadminTask::runNow(path, change, changeOptions());
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
-            const CommandResult readBack = ProcessRunner::runProcess(path, read, readOptions());
+            const CommandResult readBack = FmsadminTask::runNow(path, read, readOptions());
             if (readBack.exitCode == 0)
                 outcome.confirmed = parseAutoRestart(readBack.output);
             return outcome;

@@ -38,10 +38,22 @@ std::chrono::milliseconds ServerController::listingTimeout()
 void ServerController::refreshStatus()
 {
     // The check runs on the GUI thread so the status is known when this returns; a check that
-    // fails or does not answer in time keeps the previous status (and its time) until the next
-    // refresh, rather than holding the window.
-    if (const std::optional<ServerStatus> decided =
-            ServerStatusCheck::check(m_tools, m_fmsadminPath, processCheckTimeout)) {
+    // does not answer in time keeps the previous status (and its time) until the next refresh,
+    // rather than holding the window. A pgrep that cannot run or fails says nothing about the
+    // server: the status is unknown, and why is logged once, not on every refresh.
+    QString problem;
+    bool timedOut = false;
+    const std::optional<ServerStatus> decided =
+        ServerStatusCheck::check(m_tools, m_fmsadminPath, processCheckTimeout, &problem, &timedOut);
+    if (!decided && !timedOut) {
+        publish(m_status, ServerStatus::unknown, &ServerController::statusChanged);
+        publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
+        if (problem != m_processCheckProblem)
+            setLog(tr("The server's status cannot be checked: %1").arg(problem), LogStatus::error);
+        m_processCheckProblem = problem;
+    }
+    if (decided) {
+        m_processCheckProblem.clear();
         publish(m_status, *decided, &ServerController::statusChanged);
         publish(m_lastChecked, QDateTime::currentDateTime(), &ServerController::lastCheckedChanged);
     }

@@ -19,13 +19,19 @@ std::optional<ServerStatus> ServerStatusCheck::decide(std::optional<bool> helper
 }
 
 std::optional<ServerStatus> ServerStatusCheck::check(const PlatformTools& tools, const QString& fmsadminPath,
-                                                     std::chrono::milliseconds timeout, QString* problem)
+                                                     std::chrono::milliseconds timeout, QString* problem,
+                                                     bool* timedOut)
 {
+    if (timedOut)
+        *timedOut = false;
     auto running = [&](const QString& name) -> std::optional<bool> {
-        const ProcessRunner::RunOptions options{ProcessRunner::RunKind::reads, timeout, nullptr, u"pgrep"_s};
+        ProcessRunner::RunOptions options;
+        options.timeout = timeout;
         const CommandResult result = ProcessRunner::runProcess(tools.pgrep, {u"-x"_s, name}, options);
         if (result.end == CommandResult::End::exited && (result.exitCode == 0 || result.exitCode == 1))
             return result.exitCode == 0;
+        if (timedOut && result.end == CommandResult::End::timedOut)
+            *timedOut = true;
         if (problem) {
             QString why = result.output.section(u'\n', 0, 0).trimmed();
             if (result.end == CommandResult::End::exited)

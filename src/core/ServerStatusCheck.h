@@ -20,8 +20,10 @@ std::optional<ServerStatus> decide(std::optional<bool> helperRunning, std::optio
 // Runs pgrep -x for the helper and then for the Database Server, each given at most `timeout`,
 // and decides. pgrep answers with its exit code, 0 found and 1 not found; anything else (it could
 // not be started, failed, was killed or gave no answer in time) leaves the status unknown, so a
-// broken tool never passes for a stopped server. Then `problem`, when given, learns why.
+// broken tool never passes for a stopped server. Then `problem`, when given, learns why, and
+// `timedOut` whether it was only slow (a window keeps the status it had; a check cannot).
 std::optional<ServerStatus> check(const PlatformTools& tools, const QString& fmsadminPath,
-                                  std::chrono::milliseconds timeout, QString* problem = nullptr);
+                                  std::chrono::milliseconds timeout, QString* problem = nullptr,
+                                  bool* timedOut = nullptr);
 
 } // namespace ServerStatusCheck

@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,32 @@ private Q_SLOTS:
         QVERIFY2(line.startsWith("heap: in-use ") && line.endsWith('\n'), line.constData());
         skipWhereMallocIsReplaced();
         QVERIFY(inUse(line) > 0);
+    }
+
+    void handlerLeavesErrnoAlone()
+    {
+        // Signals that come faster than they are handled fill the pipe, and the handler's write
+        // fails: the code it interrupted must still find its own errno.
+        ProcessSignals signalHandling;
+        for (int i = 0; i < 70000; ++i) {
+            errno = EDOM;
+            ::raise(SIGUSR1);
+            QCOMPARE(errno, EDOM);
+        }
+    }
+
+    void statisticsRequestsBeforeAndAfterTheHandlerAreIgnored()
+    {
+        // Were either request to end the process, the test would die here.
+        ProcessSignals::prepareAtStart();
+        ::raise(SIGUSR1);
+        {
+            ProcessSignals signalHandling;
+        }
+        ::raise(SIGUSR1);
+        struct sigaction current = {};
+        QCOMPARE(::sigaction(SIGUSR1, nullptr, &current), 0);
+        QVERIFY(current.sa_handler == SIG_IGN);
     }
 };
 

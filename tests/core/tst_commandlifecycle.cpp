@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("service");
         QTest::addColumn<QString>("echo");
-        QTest::newRow("Database Server") << false << u"$ fmsadmin STOP SERVER -y -u admin -p ••••••"_s;
+        QTest::newRow("Database Server") << false << u"$ fmsadmin STOP SERVER -y -u admin"_s;
         QTest::newRow("service") << true << u"$ systemctl stop fmshelper"_s;
     }
     void cancelsAStuckCommand()
@@ -304,7 +304,7 @@ private Q_SLOTS:
         controller().restart();
         QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout());
         QCOMPARE(controller().log(),
-                 u"$ fmsadmin RESTART SERVER -y -u admin -p ••••••\n\ngoing\n\n\n(ended by signal 9)"_s);
+                 u"$ fmsadmin RESTART SERVER -y -u admin\n\ngoing\n\n\n(ended by signal 9)"_s);
         QCOMPARE(controller().logStatus(), LogStatus::error);
     }
 };

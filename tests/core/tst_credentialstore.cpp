@@ -47,6 +47,9 @@ private Q_SLOTS:
     void init()
     {
         QSettings().clear();
+        // Which password each command passes is read from its command line, where the user's
+        // choice for a tool that does not prompt puts it.
+        QSettings().setValue(u"passwordOnCommandLine"_s, true);
         QVERIFY(PrivateKeyring::unlock());
         m_tools = std::make_unique<StandInTools>();
         m_tools->setReply(u"LIST_CLIENTS"_s, u"Client ID   User Name\n7           zoë\n"_s);

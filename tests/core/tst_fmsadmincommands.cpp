@@ -99,13 +99,33 @@ void TestFmsadminCommands::commandLines()
     QFETCH(Builder, build);
     QFETCH(QString, username);
     QFETCH(QStringList, expected);
-    const FmsadminCommand command = build({username, u"pw"_s});
-    QCOMPARE(command.arguments, expected);
+    // With the password on the line, as the user may choose for a tool that does not prompt.
+    const FmsadminCommand onLine = build({username, u"pw"_s, true});
+    QCOMPARE(onLine.arguments, expected);
+    QCOMPARE(onLine.promptAnswers.has_value(), false);
     // Wherever the credentials are, the password is the element they placed, and only that.
     if (expected.contains(u"pw"_s))
-        QCOMPARE(command.arguments.value(command.passwordIndex), u"pw"_s);
+        QCOMPARE(onLine.arguments.value(onLine.passwordIndex), u"pw"_s);
     else
-        QCOMPARE(command.passwordIndex, -1);
+        QCOMPARE(onLine.passwordIndex, -1);
+
+    // By default the same line without "-p" and the password (and without an empty "-u"): they
+    // go to the prompt, and a command that carried none still carries none.
+    QStringList prompted = expected;
+    const qsizetype p = prompted.indexOf(u"-p"_s, prompted.indexOf(u"-u"_s));
+    if (expected.contains(u"pw"_s)) {
+        prompted.remove(p, 2);
+        if (username.isEmpty())
+            prompted.remove(p - 2, 2);
+    }
+    const FmsadminCommand byPrompt = build({username, u"pw"_s});
+    QCOMPARE(byPrompt.arguments, prompted);
+    QCOMPARE(byPrompt.passwordIndex, -1);
+    QCOMPARE(byPrompt.promptAnswers.has_value(), expected.contains(u"pw"_s));
+    if (byPrompt.promptAnswers) {
+        QCOMPARE(byPrompt.promptAnswers->username, username);
+        QCOMPARE(byPrompt.promptAnswers->password, u"pw"_s);
+    }
 }
 
 void TestFmsadminCommands::passwordIsHiddenByPosition_data()
@@ -137,10 +157,13 @@ void TestFmsadminCommands::passwordIsHiddenByPosition()
     QFETCH(QString, username);
     QFETCH(QString, password);
     QFETCH(QString, echo);
-    const FmsadminCommand command = FmsadminCommands::server(u"STOP"_s, true, {username, password});
+    const FmsadminCommand command = FmsadminCommands::server(u"STOP"_s, true, {username, password, true});
     QCOMPARE(command.echo(), echo);
     if (!password.isEmpty() && password != u"••••••"_s && password != u"-p"_s)
         QVERIFY(!command.echo().contains(password));
+    // Answered at the prompt, the password has no element to hide at all.
+    const FmsadminCommand prompted = FmsadminCommands::server(u"STOP"_s, true, {username, password});
+    QCOMPARE(prompted.echo(), QString(echo).remove(u" -p ••••••"_s));
 }
 
 void TestFmsadminCommands::echoReadsBack_data()

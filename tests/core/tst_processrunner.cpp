@@ -9,10 +9,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <pthread.h>
 #include <sys/wait.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Holds the thread it interrupts for as long as `holding` is set.
+std::atomic<bool> holding{false};
+std::atomic<bool> held{false};
+
+void holdThread(int)
+{
+    held = true;
+    while (holding)
+        sched_yield();
+}
+
+// The state letter of /proc/<pid>/stat: 'Z' for a child that has ended but is not reaped.
+char processState(const QByteArray& pid)
+{
+    QFile stat(u"/proc/"_s + QString::fromLatin1(pid) + u"/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && close + 2 < line.size() ? line.at(close + 2) : char(0);
+}
+
+} // namespace
 
 class TestProcessRunner : public QObject {
     Q_OBJECT
@@ -109,7 +139,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::newRow("400 kB") << qint64(400'000);
-        QTest::newRow("100 MB") << qint64(100'000'000);
+        QTest::newRow("15 MiB, under what is kept") << qint64(15 * 1024 * 1024);
     }
     void collectsLargeOutputOnBothStreams()
     {
@@ -159,9 +189,11 @@ private Q_SLOTS:
     void runQuietlyTellsExitStatus()
     {
         const auto ample = std::chrono::milliseconds(TestSupport::scaledTimeout(5000));
-        QCOMPARE(ProcessRunner::runQuietly(u"/bin/true"_s, {}, ample), std::optional(true));
-        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, ample), std::optional(false));
-        QCOMPARE(ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}, ample), std::optional(false));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/true"_s, {}, ample), (CommandResult{{}, 0}));
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, ample), (CommandResult{{}, 1}));
+        const CommandResult missing = ProcessRunner::runQuietly(m_dir.filePath(u"missing"_s), {}, ample);
+        QCOMPARE(missing.end, CommandResult::End::notLaunched);
+        QVERIFY2(missing.output.startsWith(u"Failed to launch missing: "_s), qPrintable(missing.output));
     }
 
     void runQuietlyGivesUpOnAHungChild()
@@ -170,7 +202,8 @@ private Q_SLOTS:
         const QString hung = script(u"quiet-hung"_s, u"sleep 600 & echo $! > '%1'; wait"_s.arg(pidFile));
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(ProcessRunner::runQuietly(hung, {}, std::chrono::milliseconds(300)), std::nullopt);
+        QCOMPARE(ProcessRunner::runQuietly(hung, {}, std::chrono::milliseconds(300)).end,
+                 CommandResult::End::timedOut);
         QVERIFY(clock.elapsed() < TestSupport::scaledTimeout(5000));
         // The whole group is ended, not only the child that was waited for.
         QVERIFY(waitUntilGone(pidFile));
@@ -253,6 +286,174 @@ private Q_SLOTS:
         QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, -1);
         ProcessRunner::allowRuns();
         QCOMPARE(ProcessRunner::runProcess(u"/bin/true"_s, {}).exitCode, 0);
+    }
+
+    // A tool run on a terminal of its own, answered at its prompts. Each script keeps what it
+    // read in "<script>.received", so the exact bytes the tool was given can be compared.
+    void answersPromptsOnATerminal_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("output");   // what a parser would see
+        QTest::addColumn<QString>("received"); // what the tool read, "|" between answers
+        QTest::addColumn<CommandResult::End>("end");
+
+        const QString keep = u"printf '%s|%s' \"$u\" \"$p\" > \"$0.received\"; "_s;
+        const QString askName = u"printf 'username (admin): '; IFS= read -r u; "_s;
+        // As getpass does: echo off (throwing away what was typed ahead), then the prompt.
+        const QString askPassword = u"stty -echo; printf 'password: '; IFS= read -r p; stty echo; echo; "_s;
+        const QString refused = u"Authentication failed: the Admin Console name or password was refused."_s;
+        QTest::newRow("both prompts")
+            << askName + askPassword + keep + u"echo 'Client ID User Name'; echo '1 Ann'"_s << u"s3cret"_s
+            << u"Client ID User Name\n1 Ann\n"_s << u"admin|s3cret"_s << CommandResult::End::exited;
+        QTest::newRow("only the password; prompt printed before echo goes off, then flushed")
+            << u"printf 'password: '; sleep 0.2; stty -echo; IFS= read -r p; stty echo; echo; "_s + keep +
+                   u"echo listed"_s
+            << u"- my pass"_s << u"listed\n"_s << u"|- my pass"_s << CommandResult::End::exited;
+        QTest::newRow("no prompt at all") << keep + u"echo listed; exit 3"_s << u"s3cret"_s << u"listed\n"_s
+                                          << u"|"_s << CommandResult::End::exited;
+        QTest::newRow("an empty password") << askPassword + keep + u"echo listed"_s << QString()
+                                           << u"listed\n"_s << u"|"_s << CommandResult::End::exited;
+        QTest::newRow("echo never turned off: the echoed answer is not output")
+            << askName + u"printf 'Password:  '; IFS= read -r p; "_s + keep + u"echo listed"_s << u"s3cret"_s
+            << u"listed\n"_s << u"admin|s3cret"_s << CommandResult::End::exited;
+        QTest::newRow("prompts read from the controlling terminal")
+            << u"printf 'User Name (fmsadmin) : ' >/dev/tty; IFS= read -r u "
+               u"</dev/tty; "
+               "stty -echo </dev/tty; printf 'password:' >/dev/tty; IFS= read -r p </dev/tty; "_s +
+                   keep
+            << u"s3cret"_s << u"(no output)"_s << u"admin|s3cret"_s << CommandResult::End::exited;
+        QTest::newRow("a prompt split across two reads")
+            << u"printf 'pass'; sleep 0.3; stty -echo; printf 'word: '; IFS= read -r p; "_s + keep +
+                   u"echo listed"_s
+            << u"s3cret"_s << u"listed\n"_s << u"|s3cret"_s << CommandResult::End::exited;
+        QTest::newRow("text before a prompt is kept")
+            << u"echo 'Server: vm'; "_s + askPassword + keep + u"echo listed"_s << u"s3cret"_s
+            << u"Server: vm\nlisted\n"_s << u"|s3cret"_s << CommandResult::End::exited;
+        QTest::newRow("asked again: refused at once")
+            << askPassword + keep + askPassword + u"echo never"_s << u"wrong"_s << refused << u"|wrong"_s
+            << CommandResult::End::refused;
+        QTest::newRow("asked again after its own error line")
+            << askPassword + keep + u"echo 'Error: 212 (Invalid user account and/or password)'; "_s +
+                   askPassword
+            << u"wrong"_s << u"Error: 212 (Invalid user account and/or password)"_s << u"|wrong"_s
+            << CommandResult::End::refused;
+        QTest::newRow("a huge listing after the answer")
+            << askPassword + keep + u"head -c 3000000 /dev/zero | tr '\\0' a; echo"_s << u"s3cret"_s
+            << u"a"_s.repeated(3'000'000) + u'\n' << u"|s3cret"_s << CommandResult::End::exited;
+    }
+    void answersPromptsOnATerminal()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, password);
+        QFETCH(QString, output);
+        QFETCH(QString, received);
+        QFETCH(CommandResult::End, end);
+        const QString tool = script(u"prompted"_s, body);
+        QFile::remove(tool + u".received"_s);
+        ProcessRunner::RunOptions options{ProcessRunner::RunKind::reads,
+                                          std::chrono::milliseconds(TestSupport::scaledTimeout(20000))};
+        options.answers = TerminalAnswers{u"admin"_s, password};
+        const CommandResult result = ProcessRunner::runProcess(tool, {}, options);
+        QCOMPARE(result.output, output);
+        QVERIFY2(result.end == end, qPrintable(QString::number(result.exitCode)));
+        QFile kept(tool + u".received"_s);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(kept.readAll()), received);
+    }
+
+    void keepsAtMostTheOutputLimit_data()
+    {
+        QTest::addColumn<ProcessRunner::RunKind>("kind");
+        QTest::addColumn<CommandResult::End>("end");
+        QTest::newRow("a read is ended") << ProcessRunner::RunKind::reads << CommandResult::End::outputCut;
+        QTest::newRow("a change runs to its end")
+            << ProcessRunner::RunKind::changes << CommandResult::End::exited;
+    }
+    void keepsAtMostTheOutputLimit()
+    {
+        QFETCH(ProcessRunner::RunKind, kind);
+        QFETCH(CommandResult::End, end);
+        // A read writes without end; a change writes 40 MiB and then says it is done.
+        const QString body = kind == ProcessRunner::RunKind::reads
+                                 ? u"yes"_s
+                                 : u"head -c 41943040 /dev/zero | tr '\\0' y; echo done >&2"_s;
+        const CommandResult result =
+            ProcessRunner::runProcess(script(u"endless"_s, body), {},
+                                      {kind, std::chrono::milliseconds(TestSupport::scaledTimeout(60000))});
+        QCOMPARE(result.end, end);
+        const QString note = u"\n\u2026 output cut after 16 MiB"_s;
+        QVERIFY(result.output.endsWith(note));
+        QCOMPARE(result.output.size(), ProcessRunner::outputLimit + note.size());
+    }
+
+    void aLostExitStatusIsAFailure()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction previous = {};
+        QCOMPARE(::sigaction(SIGCHLD, &ignore, &previous), 0);
+        // Started with SIGCHLD ignored (as a parent may leave it), children are still waited for.
+        QCOMPARE(ProcessRunner::runProcess(u"/bin/false"_s, {}).exitCode, 1);
+        QCOMPARE(ProcessRunner::runProcess(script(u"three"_s, u"exit 3"_s), {}).exitCode, 3);
+        QCOMPARE(ProcessRunner::runQuietly(u"/bin/false"_s, {}, std::chrono::seconds(5)).exitCode, 1);
+
+        // Ignored again while the child runs, the system takes its status away: a failure, not exit 0.
+        const QString pidFile = m_dir.filePath(u"lost.pid"_s);
+        const QString go = m_dir.filePath(u"lost.go"_s);
+        const QString child =
+            script(u"lost"_s,
+                   u"echo $$ > '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; exit 0"_s.arg(pidFile, go));
+        QObject context;
+        std::optional<CommandResult> result;
+        BackgroundTask::run(
+            &context,
+            [child] {
+                return ProcessRunner::runProcess(child, {}, {{}, {}, {}, u"tool"_s});
+            },
+            [&](const CommandResult& r) { result = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, TestSupport::scaledTimeout(5000));
+        QCOMPARE(::sigaction(SIGCHLD, &ignore, nullptr), 0);
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), TestSupport::scaledTimeout(5000));
+        ::sigaction(SIGCHLD, &previous, nullptr);
+        QCOMPARE(result->end, CommandResult::End::statusLost);
+        QCOMPARE(result->exitCode, -1);
+        QCOMPARE(result->output, u"The exit status of tool could not be read, so it counts as a failure."_s);
+    }
+
+    void aCancelAfterTheChildEndedLeavesItsOutcome()
+    {
+        const QString pidFile = m_dir.filePath(u"ended.pid"_s);
+        const QString go = m_dir.filePath(u"ended.go"_s);
+        const QString child =
+            script(u"ended"_s,
+                   u"echo $$ > '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; echo done"_s.arg(pidFile, go));
+        struct sigaction hold = {};
+        hold.sa_handler = holdThread;
+        struct sigaction previous = {};
+        QCOMPARE(::sigaction(SIGUSR2, &hold, &previous), 0);
+
+        auto control = std::make_shared<ProcessRunner::RunControl>();
+        CommandResult result;
+        std::thread runner([&] { result = ProcessRunner::runProcess(child, {}, {{}, {}, control}); });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(pidFile).size() > 0, TestSupport::scaledTimeout(5000));
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pid = file.readAll().trimmed();
+        // The runner is kept from reaping while the child ends: it is over, not yet reaped.
+        holding = true;
+        ::pthread_kill(runner.native_handle(), SIGUSR2);
+        QTRY_VERIFY_WITH_TIMEOUT(held.load(), TestSupport::scaledTimeout(5000));
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(processState(pid), 'Z', TestSupport::scaledTimeout(5000));
+        QCOMPARE(control->cancel(), ProcessRunner::RunControl::CancelOutcome::notRunning);
+        holding = false;
+        runner.join();
+        ::sigaction(SIGUSR2, &previous, nullptr);
+        QCOMPARE(result.end, CommandResult::End::exited);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.output, u"done\n"_s);
     }
 
     void dropsResultForDestroyedContext_data()

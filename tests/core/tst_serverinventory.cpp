@@ -70,9 +70,9 @@ private Q_SLOTS:
         QCOMPARE(controller().databaseCount(), std::optional<int>(3));
         // The credentials are always on these command lines, before -y.
         QCOMPARE(callsOf(u"LIST"_s, u"CLIENTS"_s).value(0),
-                 (QStringList{u"LIST"_s, u"CLIENTS"_s, u"-u"_s, u"admin"_s, u"-p"_s, u""_s, u"-y"_s}));
+                 (QStringList{u"LIST"_s, u"CLIENTS"_s, u"-u"_s, u"admin"_s, u"-y"_s}));
         QCOMPARE(callsOf(u"LIST"_s, u"FILES"_s).value(0),
-                 (QStringList{u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-p"_s, u""_s, u"-y"_s}));
+                 (QStringList{u"LIST"_s, u"FILES"_s, u"-u"_s, u"admin"_s, u"-y"_s}));
         QCOMPARE(controller().log(), u"Ready."_s); // listings never write the log
     }
 
@@ -154,16 +154,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("expected");
-        const QStringList base{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s,
-                               u"admin"_s,      u"-p"_s,     u""_s,   u"-y"_s};
+        const QStringList base{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s, u"admin"_s, u"-y"_s};
         QTest::newRow("no message") << u"admin"_s << QString() << base;
         QTest::newRow("only blanks and line breaks") << u"admin"_s << u"  \n\t\r\n "_s << base;
         QTest::newRow("trimmed, inner line break kept")
             << u"admin"_s << u"  Back at 9.\nThanks!\n"_s
             << (base + QStringList{u"-m"_s, u"Back at 9.\nThanks!"_s});
         QTest::newRow("no user name still tries")
-            << QString() << QString()
-            << QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-u"_s, u""_s, u"-p"_s, u""_s, u"-y"_s};
+            << QString() << QString() << QStringList{u"DISCONNECT"_s, u"CLIENT"_s, u"12"_s, u"-y"_s};
     }
     void disconnectsWithTheTrimmedMessage()
     {

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isError");
         QTest::newRow("start with credentials")
             << u"START"_s << u"FMSE"_s << u"admin"_s << u"Started.\n"_s << 0
-            << QStringList{u"START"_s, u"FMSE"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u""_s}
+            << QStringList{u"START"_s, u"FMSE"_s, u"-y"_s, u"-u"_s, u"admin"_s}
             << u"Start Script Engine: done."_s << false;
         QTest::newRow("restart") << u"RESTART"_s << u"WPE"_s << QString() << QString() << 0
                                  << QStringList{u"RESTART"_s, u"WPE"_s, u"-y"_s}

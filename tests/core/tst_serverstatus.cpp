@@ -82,12 +82,12 @@ private Q_SLOTS:
                               << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s} << u"fmsadmin STOP SERVER -y"_s;
         QTest::newRow("forced stop with credentials")
             << u"stop"_s << u"admin"_s << true
-            << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s, u"-f"_s}
-            << u"fmsadmin STOP SERVER -y -u admin -p •••••• -f"_s;
+            << QStringList{u"STOP"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-f"_s}
+            << u"fmsadmin STOP SERVER -y -u admin -f"_s;
         QTest::newRow("restart with credentials")
             << u"restart"_s << u"admin"_s << false
-            << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s, u"-p"_s, u"pa ss"_s}
-            << u"fmsadmin RESTART SERVER -y -u admin -p ••••••"_s;
+            << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-u"_s, u"admin"_s}
+            << u"fmsadmin RESTART SERVER -y -u admin"_s;
         QTest::newRow("forced restart")
             << u"restart"_s << QString() << true << QStringList{u"RESTART"_s, u"SERVER"_s, u"-y"_s, u"-f"_s}
             << u"fmsadmin RESTART SERVER -y -f"_s;
@@ -348,6 +348,48 @@ private Q_SLOTS:
                  qPrintable(controller.log()));
         QVERIFY(controller.log().endsWith(u"(exit code -1)"_s));
         QCOMPARE(controller.logStatus(), LogStatus::error);
+    }
+
+    void aProcessCheckThatCannotTellLeavesTheStatusUnknown_data()
+    {
+        QTest::addColumn<QString>("pgrep"); // a script body, or empty for a pgrep that is not there
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cannot start") << QString() << u"failed: Failed to launch no-pgrep: "_s;
+        QTest::newRow("ended by a signal") << u"kill -9 $$"_s << u"failed: ended by signal 9"_s;
+        QTest::newRow("fails") << u"exit 3"_s << u"failed: exit code 3"_s;
+    }
+    void aProcessCheckThatCannotTellLeavesTheStatusUnknown()
+    {
+        QFETCH(QString, pgrep);
+        QFETCH(QString, reason);
+        // Written before any controller runs a child, which could hold the file open while it is
+        // written, and start it busy.
+        const QString fake =
+            pgrep.isEmpty()
+                ? tools().dir() + u"/no-pgrep"_s
+                : TestSupport::writeScript(
+                      tools().dir(),
+                      u"pgrep-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'), pgrep);
+        PlatformTools platform = tools().platform();
+        tools().startProcess(platform.helperProcessName);
+        ServerController controller(platform);
+        controller.refreshStatus();
+        QCOMPARE(controller.status(), ServerStatus::stopped);
+
+        platform.pgrep = fake;
+        ServerController blind(platform);
+        QSignalSpy logged(&blind, &ServerController::logChanged);
+        blind.refreshStatus();
+        // Not "service offline", which would offer to start a service that may well run.
+        QCOMPARE(blind.status(), ServerStatus::unknown);
+        QVERIFY2(blind.log().startsWith(u"The server's status cannot be checked: "_s) &&
+                     blind.log().contains(reason),
+                 qPrintable(blind.log()));
+        QCOMPARE(blind.logStatus(), LogStatus::error);
+        // Said once, not on every refresh.
+        blind.refreshStatus();
+        blind.refreshStatus();
+        QCOMPARE(logged.count(), 1);
     }
 
     void dropsALateResultOfADestroyedController()

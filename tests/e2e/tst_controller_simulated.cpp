@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), timeout());
         QCOMPARE(controller().status(), ServerStatus::stopped);
         QCOMPARE(controller().logStatus(), LogStatus::success);
-        QVERIFY(controller().log().startsWith(u"$ fmsadmin STOP SERVER -y -u admin -p ••••••"_s +
+        QVERIFY(controller().log().startsWith(u"$ fmsadmin STOP SERVER -y -u admin"_s +
                                               (forced ? u" -f\n"_s : u"\n"_s)));
         QVERIFY(!controller().log().contains(m_sim->password()));
         // The listings started by the status refresh are in the journal too.
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(lastEntry(u"CLOSE"_s)[u"delay"_s].toString(), u"120"_s);
         QCOMPARE(lastEntry(u"CLOSE"_s)[u"exitCode"_s].toInt(), 0);
         QCOMPARE(controller().logStatus(), LogStatus::success);
-        QVERIFY(controller().log().startsWith(u"$ fmsadmin CLOSE 1 -y -u admin -p ••••••"_s));
+        QVERIFY(controller().log().startsWith(u"$ fmsadmin CLOSE 1 -y -u admin"_s));
         QVERIFY(!controller().log().contains(m_sim->password()));
 
         controller().openDatabase(u"1"_s);

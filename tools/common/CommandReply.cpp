@@ -17,6 +17,7 @@ CommandReply CommandReply::fromJson(const QJsonObject& object)
 CommandReply fmsadminError(int number)
 {
     static const QMap<int, QString> texts = {
+        {FmsadminError::accessDenied, u"Access denied"_s},
         {FmsadminError::invalidAccount, u"Invalid user account and/or password; please try again"_s},
         {FmsadminError::alreadyRunning, u"Service already running"_s},
         {FmsadminError::noSuchObject, u"Requested object does not exist"_s},

@@ -14,6 +14,7 @@ struct CommandReply {
 
 // fmsadmin's error numbers as the simulator uses them.
 namespace FmsadminError {
+inline constexpr int accessDenied = 9; // a password refused at the prompt a second time
 inline constexpr int invalidAccount = 212;
 inline constexpr int alreadyRunning = 10006;
 inline constexpr int noSuchObject = 10007;

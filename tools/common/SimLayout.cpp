@@ -54,6 +54,11 @@ QString SimLayout::dialogFile() const
     return stateDir() + u"/dialog"_s;
 }
 
+QString SimLayout::noPromptFile() const
+{
+    return stateDir() + u"/no-prompt"_s;
+}
+
 QString SimLayout::binDir() const
 {
     return stateDir() + u"/bin"_s;

@@ -22,6 +22,7 @@ public:
     QString stateFile() const;     // JSON snapshot rewritten after every change
     QString journalFile() const;   // one JSON line per command received, without passwords
     QString dialogFile() const;    // how the stand-in administrator dialog answers
+    QString noPromptFile() const;  // present: fmsadmin never prompts, as under external sign-in
     QString binDir() const;        // links named like the server's executables
     QString pidFile() const;       // the supervisor's process id
     QString supervisorLog() const; // the supervisor's standard error

@@ -47,13 +47,18 @@ int main(int argc, char* argv[])
     if (!request || classifyFmsadminCommand(request->words).kind == FmsadminCommand::Kind::Invalid)
         return finish(fmsadminError(FmsadminError::invalidCommand));
 
+    // Under external sign-in the real tool asks for nothing; without the account it is refused.
+    const bool mayPrompt = !QFile::exists(layout.noPromptFile());
+    if ((!request->user || !request->password) && !mayPrompt)
+        return finish(fmsadminError(FmsadminError::invalidAccount));
     if (!request->user) {
         const std::optional<QString> user = promptLine(u"username (admin): "_s, false);
         if (!user)
             return failAfterPrompt(FmsadminError::invalidAccount);
         request->user = user->isEmpty() ? u"admin"_s : *user;
     }
-    if (!request->password) {
+    const bool passwordPrompted = !request->password;
+    if (passwordPrompted) {
         request->password = promptLine(u"password: "_s, true);
         if (!request->password)
             return failAfterPrompt(FmsadminError::invalidAccount);
@@ -66,9 +71,26 @@ int main(int argc, char* argv[])
             return finish({answer ? u"Command cancelled."_s : u"\nCommand cancelled."_s, 1});
     }
 
-    const auto answer = ControlChannel::ask(
-        layout.socketPath(), {{u"request"_s, u"fmsadmin"_s}, {u"command"_s, request->toJson()}},
-        answerTimeoutMs);
-    // No supervisor answering is what the real tool meets when the server is not there at all.
-    return finish(answer ? CommandReply::fromJson(*answer) : fmsadminError(FmsadminError::hostUnreachable));
+    const auto ask = [&] {
+        const auto answer = ControlChannel::ask(
+            layout.socketPath(), {{u"request"_s, u"fmsadmin"_s}, {u"command"_s, request->toJson()}},
+            answerTimeoutMs);
+        // No supervisor answering is what the real tool meets when the server is not there at all.
+        return answer ? CommandReply::fromJson(*answer) : fmsadminError(FmsadminError::hostUnreachable);
+    };
+    CommandReply reply = ask();
+    // A password typed at the prompt and refused is asked for once more, then access is denied.
+    const auto refused = [](const CommandReply& r) {
+        return r.exitCode == fmsadminError(FmsadminError::invalidAccount).exitCode &&
+               r.output.contains(QString::number(FmsadminError::invalidAccount));
+    };
+    if (passwordPrompted && refused(reply)) {
+        request->password = promptLine(u"password: "_s, true);
+        if (!request->password)
+            return failAfterPrompt(FmsadminError::invalidAccount);
+        reply = ask();
+        if (refused(reply))
+            reply = fmsadminError(FmsadminError::accessDenied);
+    }
+    return finish(reply);
 }

@@ -111,8 +111,8 @@ bool prepareFolder(const SimLayout& layout, const QString& password, QString* er
     }
     QFile::setPermissions(layout.stateDir(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    for (const QString& stale :
-         {layout.stateFile(), layout.journalFile(), layout.dialogFile(), layout.pidFile()})
+    for (const QString& stale : {layout.stateFile(), layout.journalFile(), layout.dialogFile(),
+                                 layout.noPromptFile(), layout.pidFile()})
         QFile::remove(stale);
     if (!writePrivateFile(layout.passwordFile(), password.toUtf8())) {
         *error = u"cannot write "_s + layout.passwordFile();
@@ -271,4 +271,21 @@ int SimLauncher::rotateEventLog(const QString& folder)
         return 1;
     }
     return 0;
+}
+
+int SimLauncher::setPrompts(const QString& folder, const QString& setting)
+{
+    if (setting != u"on"_s && setting != u"off"_s) {
+        complain(u"the prompts are on or off, not "_s + setting);
+        return 2;
+    }
+    const SimLayout layout(folder);
+    if (!QDir(layout.stateDir()).exists()) {
+        complain(u"no simulation folder at "_s + layout.folder());
+        return 1;
+    }
+    if (setting == u"on"_s)
+        return QFile::remove(layout.noPromptFile()) || !QFile::exists(layout.noPromptFile()) ? 0 : 1;
+    QFile file(layout.noPromptFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) ? 0 : 1;
 }

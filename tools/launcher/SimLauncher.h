@@ -44,4 +44,8 @@ int setEventMode(const QString& folder, const QString& mode);
 // Rotates the server's Event.log: Event-old.log takes its lines, a new Event.log starts empty.
 int rotateEventLog(const QString& folder);
 
+// Whether the stand-in fmsadmin asks for a missing user name and password ("on", the default) or
+// fails at once without them ("off"), as a tool under external sign-in that never prompts.
+int setPrompts(const QString& folder, const QString& setting);
+
 } // namespace SimLauncher

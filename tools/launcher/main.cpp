@@ -1,8 +1,13 @@
 // vantorel-sim: starts and stops a simulated FileMaker Server in a folder.
 //
-//   vantorel-sim start <folder> [--user NAME] [--password-stdin] [--churn-ms N] [--delay-ms N] [--watch-pid
-//   PID] vantorel-sim stop <folder> vantorel-sim reset <folder> vantorel-sim dialog <folder>
-//   allow|dismiss|refuse vantorel-sim events <folder> normal|errors vantorel-sim rotate-log <folder>
+//   vantorel-sim start <folder> [--user NAME] [--password-stdin] [--churn-ms N] [--delay-ms N]
+//                      [--watch-pid PID]
+//   vantorel-sim stop <folder>
+//   vantorel-sim reset <folder>
+//   vantorel-sim dialog <folder> allow|dismiss|refuse
+//   vantorel-sim events <folder> normal|errors
+//   vantorel-sim rotate-log <folder>
+//   vantorel-sim prompts <folder> on|off
 //
 // Point the program at the simulation with VANTOREL_TOOLS_DIR=<folder>.
 
@@ -22,7 +27,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Starts and stops a simulated FileMaker Server."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"command"_s, u"start, stop, reset, dialog, events or rotate-log"_s);
+    parser.addPositionalArgument(u"command"_s,
+                                 u"start, stop, reset, dialog, events, rotate-log or prompts"_s);
     parser.addPositionalArgument(u"folder"_s, u"The simulation folder, used as VANTOREL_TOOLS_DIR."_s);
     const QCommandLineOption user(u"user"_s, u"The admin account's name (default admin)."_s, u"name"_s,
                                   u"admin"_s);
@@ -50,7 +56,7 @@ int main(int argc, char* argv[])
     const QStringList positional = parser.positionalArguments();
     const QString command = positional.value(0);
     const QString folder = positional.value(1);
-    const bool takesValue = command == u"dialog"_s || command == u"events"_s;
+    const bool takesValue = command == u"dialog"_s || command == u"events"_s || command == u"prompts"_s;
     if (folder.isEmpty() || takesValue != (positional.size() == 3) || positional.size() > 3) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
@@ -86,6 +92,8 @@ int main(int argc, char* argv[])
         return SimLauncher::setEventMode(folder, positional.at(2));
     if (command == u"rotate-log"_s)
         return SimLauncher::rotateEventLog(folder);
+    if (command == u"prompts"_s)
+        return SimLauncher::setPrompts(folder, positional.at(2));
     std::fputs(qPrintable(parser.helpText()), stderr);
     return 2;
 }

@@ -69,9 +69,8 @@ private Q_SLOTS:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!window.controller.isBusy());
         QVERIFY(cancel->isHidden());
-        QVERIFY2(
-            window.logText().startsWith(u"$ fmsadmin STOP SERVER -y -u admin -p ••••••\nCancelled after "_s),
-            qPrintable(window.logText()));
+        QVERIFY2(window.logText().startsWith(u"$ fmsadmin STOP SERVER -y -u admin\nCancelled after "_s),
+                 qPrintable(window.logText()));
         QVERIFY(!window.logText().contains(QString::fromLatin1(password)));
     }
 

@@ -5,6 +5,7 @@
 #include "ServerController.h"
 #include "TextStyles.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,8 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     , m_username(new QLineEdit(this))
     , m_password(new PasswordField(this))
     , m_storeNotice(captionLabel({}, this))
+    , m_passwordOnCommandLine(new QCheckBox(
+          tr("Pass the password on the command line (other users of this computer can see it)"), this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 0);
@@ -88,6 +91,9 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     m_storeNotice->setObjectName(u"storeNotice"_s);
     m_storeNotice->setWordWrap(true);
     column->addWidget(m_storeNotice);
+    column->addSpacing(12);
+    m_passwordOnCommandLine->setObjectName(u"passwordOnCommandLineBox"_s);
+    column->addWidget(m_passwordOnCommandLine);
     column->addStretch(1);
 
     showSettings();
@@ -110,6 +116,13 @@ SettingsServerTab::SettingsServerTab(ServerController& controller, QWidget* pare
     connect(&m_controller, &ServerController::fmsadminPathChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::usernameChanged, this, &SettingsServerTab::showSettings);
     connect(&m_controller, &ServerController::passwordChanged, this, &SettingsServerTab::showSettings);
+    // Toggled, not clicked: a screen reader or switch device changes the box without a click.
+    connect(m_passwordOnCommandLine, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_controller.passwordOnCommandLine())
+            m_controller.setPasswordOnCommandLine(on);
+    });
+    connect(&m_controller, &ServerController::passwordOnCommandLineChanged, this,
+            &SettingsServerTab::showSettings);
 }
 
 void SettingsServerTab::showSettings()
@@ -117,6 +130,7 @@ void SettingsServerTab::showSettings()
     showValue(m_path, m_controller.fmsadminPath());
     showValue(m_username, m_controller.username());
     showValue(m_password, m_controller.password());
+    m_passwordOnCommandLine->setChecked(m_controller.passwordOnCommandLine());
     m_defaultPath->setText(tr("Default: %1").arg(m_controller.tools().defaultFmsadminPath()));
 }
 

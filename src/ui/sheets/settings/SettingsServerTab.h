@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PasswordField;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,4 +31,5 @@ private:
     QLineEdit* m_username;
     PasswordField* m_password;
     QLabel* m_storeNotice;
+    QCheckBox* m_passwordOnCommandLine;
 };

@@ -203,7 +203,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("expected");
-        const QStringList credentials{u"-u"_s, u"admin"_s, u"-p"_s, QString()};
+        const QStringList credentials{u"-u"_s, u"admin"_s};
         QTest::newRow("open") << u"2"_s << u"Open"_s << QStringList{u"OPEN"_s, u"2"_s, u"-y"_s} + credentials;
         QTest::newRow("resume") << u"3"_s << u"Resume"_s
                                 << QStringList{u"RESUME"_s, u"3"_s, u"-y"_s} + credentials;
@@ -298,8 +298,8 @@ private Q_SLOTS:
         dialog->sendButton()->click();
         QTRY_VERIFY(!dialog);
         QTRY_COMPARE_WITH_TIMEOUT(sheet.callsOf(u"SEND"_s).size(), 1, settle());
-        QCOMPARE(sheet.callsOf(u"SEND"_s).first(), (QStringList{u"SEND"_s, u"-m"_s, u"-m Coffee\n\"now\""_s,
-                                                                u"-u"_s, u"admin"_s, u"-p"_s, QString()}));
+        QCOMPARE(sheet.callsOf(u"SEND"_s).first(),
+                 (QStringList{u"SEND"_s, u"-m"_s, u"-m Coffee\n\"now\""_s, u"-u"_s, u"admin"_s}));
         QTRY_VERIFY(!sheet.controller.isSendingMessage());
         sheet.view->accept();
 
