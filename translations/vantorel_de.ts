@@ -1009,6 +1009,18 @@
         <source>No answer in %1 s</source>
         <translation>Keine Antwort nach %1 s</translation>
     </message>
+    <message>
+        <source>The exit status of %1 could not be read, so it counts as a failure.</source>
+        <translation>Der Exit-Status von %1 konnte nicht gelesen werden; der Befehl gilt daher als fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>… output cut after 16 MiB</source>
+        <translation>… Ausgabe nach 16 MiB abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the user name or password contains a line break</source>
+        <translation>der Benutzername oder das Passwort enthält einen Zeilenumbruch</translation>
+    </message>
 </context>
 <context>
     <name>RunningCommandBar</name>
@@ -1203,6 +1215,10 @@
             <numerusform>Nach %n s abgebrochen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server&apos;s status cannot be checked: %1</source>
+        <translation>Der Status des Servers kann nicht geprüft werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGeneralTab</name>
@@ -1395,6 +1411,10 @@
         <source>Stored securely in the %1.</source>
         <translation>Sicher im %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>Pass the password on the command line (other users of this computer can see it)</source>
+        <translation>Passwort in der Befehlszeile übergeben (andere Benutzer dieses Computers können es sehen)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1562,6 +1582,13 @@
     <message>
         <source>Quit %1</source>
         <translation>%1 beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDialogue</name>
+    <message>
+        <source>Authentication failed: the Admin Console name or password was refused.</source>
+        <translation>Authentifizierung fehlgeschlagen: Der Name oder das Passwort für die Admin Console wurde abgelehnt.</translation>
     </message>
 </context>
 <context>

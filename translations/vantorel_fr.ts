@@ -1009,6 +1009,18 @@
         <source>No answer in %1 s</source>
         <translation>Aucune réponse en %1 s</translation>
     </message>
+    <message>
+        <source>The exit status of %1 could not be read, so it counts as a failure.</source>
+        <translation>Le code de sortie de %1 n’a pas pu être lu : la commande compte comme un échec.</translation>
+    </message>
+    <message>
+        <source>… output cut after 16 MiB</source>
+        <translation>… sortie coupée après 16 Mio</translation>
+    </message>
+    <message>
+        <source>the user name or password contains a line break</source>
+        <translation>le nom d’utilisateur ou le mot de passe contient un saut de ligne</translation>
+    </message>
 </context>
 <context>
     <name>RunningCommandBar</name>
@@ -1203,6 +1215,10 @@
             <numerusform>Annulé après %n s.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server&apos;s status cannot be checked: %1</source>
+        <translation>Impossible de vérifier l’état du serveur : %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGeneralTab</name>
@@ -1395,6 +1411,10 @@
         <source>Stored securely in the %1.</source>
         <translation>Stocké de façon sécurisée dans le %1.</translation>
     </message>
+    <message>
+        <source>Pass the password on the command line (other users of this computer can see it)</source>
+        <translation>Transmettre le mot de passe sur la ligne de commande (les autres utilisateurs de cet ordinateur peuvent le voir)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1562,6 +1582,13 @@
     <message>
         <source>Quit %1</source>
         <translation>Quitter %1</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDialogue</name>
+    <message>
+        <source>Authentication failed: the Admin Console name or password was refused.</source>
+        <translation>Échec de l’authentification : le nom ou le mot de passe de l’Admin Console a été refusé.</translation>
     </message>
 </context>
 <context>

@@ -993,6 +993,18 @@
         <source>No answer in %1 s</source>
         <translation>%1 秒以内に応答がありません</translation>
     </message>
+    <message>
+        <source>The exit status of %1 could not be read, so it counts as a failure.</source>
+        <translation>%1 の終了ステータスを読み取れなかったため、失敗として扱います。</translation>
+    </message>
+    <message>
+        <source>… output cut after 16 MiB</source>
+        <translation>… 出力は 16 MiB で打ち切られました</translation>
+    </message>
+    <message>
+        <source>the user name or password contains a line break</source>
+        <translation>ユーザ名またはパスワードに改行が含まれています</translation>
+    </message>
 </context>
 <context>
     <name>RunningCommandBar</name>
@@ -1184,6 +1196,10 @@
         <translation>
             <numerusform>%n 秒後にキャンセルしました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server&apos;s status cannot be checked: %1</source>
+        <translation>サーバーの状態を確認できません：%1</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1393,10 @@
         <source>Stored securely in the %1.</source>
         <translation>%1 に安全に保存されています。</translation>
     </message>
+    <message>
+        <source>Pass the password on the command line (other users of this computer can see it)</source>
+        <translation>コマンドラインでパスワードを渡す（このコンピュータの他のユーザから見えます）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>
@@ -1542,6 +1562,13 @@
     <message>
         <source>Quit %1</source>
         <translation>%1 を終了</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalDialogue</name>
+    <message>
+        <source>Authentication failed: the Admin Console name or password was refused.</source>
+        <translation>認証に失敗しました：Admin Console の名前またはパスワードが拒否されました。</translation>
     </message>
 </context>
 <context>
