@@ -23,5 +23,8 @@ inline constexpr char healthCertificateProblemDays[] = "healthCertificateProblem
 inline constexpr char healthBackupFolders[] = "healthBackupFolders";
 inline constexpr char healthHttpsPort[] = "healthHttpsPort";
 inline constexpr char clientListSize[] = "clientListSize";
+// The client list's columns the user showed and hid, by the tool's titles.
+inline constexpr char clientListColumns[] = "clientListColumns";
+inline constexpr char clientListHiddenColumns[] = "clientListHiddenColumns";
 
 } // namespace SettingsKeys

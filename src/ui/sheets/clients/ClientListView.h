@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientColumns.h"
 #include "ConfirmationAlert.h"
 #include "SendMessageDialog.h"
 
@@ -13,6 +14,7 @@ class ClientTableDelegate;
 class ClientTableModel;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -38,6 +40,8 @@ public:
     // Disconnects the selected client, after the same question as the row's button.
     QPushButton* disconnectButton() const { return m_disconnect; }
     SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
+    // The menu of columns to show, while it is open (from the header, or the table's context menu).
+    QMenu* columnMenu() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +51,9 @@ private:
     QWidget* buildTitleBar();
     QWidget* buildTable();
     void fitColumns();
+    void applyColumnChoice();
+    void showColumnMenu(const QPoint& at);
+    void chooseColumn(const QString& title, bool shown);
     void showClients();
     void showDisconnection();
     void placeProgressIndicators();
@@ -69,4 +76,6 @@ private:
     QPushButton* m_sendMessage = nullptr;
     QPushButton* m_disconnect = nullptr;
     QPointer<SendMessageDialog> m_sendDialog;
+    ClientColumns::Choice m_columnChoice;
+    QPointer<QMenu> m_columnMenu;
 };
