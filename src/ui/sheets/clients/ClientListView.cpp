@@ -274,8 +274,9 @@ void ClientListView::showColumnMenu(const QPoint& at)
         if (listed.contains(title.simplified(), Qt::CaseInsensitive))
             continue; // columns with one title are shown and hidden together
         listed.append(title.simplified());
-        QAction* action =
-            m_columnMenu->addAction(title.isEmpty() ? tr("Untitled column %1").arg(column + 1) : title);
+        // An ampersand in the tool's title is shown as it is, not taken for a shortcut mark.
+        QAction* action = m_columnMenu->addAction(title.isEmpty() ? tr("Untitled column %1").arg(column + 1)
+                                                                  : QString(title).replace(u'&', u"&&"_s));
         action->setCheckable(true);
         action->setChecked(visible.at(column));
         // The last column shown stays: a table of nothing but buttons says nothing.

@@ -23,7 +23,8 @@ class ServerController;
 // The connected clients as a sortable table, with the automatic refresh switch, a refresh button
 // and a disconnect button per row that asks for confirmation first. Everything shown comes from
 // the controller's client table and disconnection state; the sheet keeps only the sort order and
-// the row awaiting confirmation, both lost when it closes.
+// the row awaiting confirmation, both lost when it closes; the columns the user chose to see are
+// kept in the settings.
 class ClientListView : public QDialog {
     Q_OBJECT
 public:

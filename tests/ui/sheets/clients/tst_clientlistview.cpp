@@ -856,6 +856,22 @@ private Q_SLOTS:
         QVERIFY(!sheet.table().horizontalHeader()->isSectionHidden(sheet.model().actionColumn()));
     }
 
+    // The tool's titles reach the menu as printed; a column without a title is still offered.
+    void offersEveryTitleAsPrinted()
+    {
+        Sheet sheet(u"Client ID  R&D\n7          lab  extra\n"_s);
+        QVERIFY(sheet.listAgain());
+        QTRY_COMPARE(sheet.model().columns(), (QStringList{u"Client ID"_s, u"R&D"_s, QString()}));
+        pressMenuKey(&sheet.table());
+        QVERIFY(sheet.view->columnMenu());
+        QAccessibleInterface* untitled = menuEntry(sheet.view->columnMenu(), u"Untitled column 3"_s);
+        QVERIFY(untitled);
+        QVERIFY(!untitled->state().checked);
+        QVERIFY(menuEntry(sheet.view->columnMenu(), u"R&D"_s));
+        untitled->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shownTitles(*sheet.view), (QStringList{u"Client ID"_s, QString()}));
+    }
+
     void returnPressesDone()
     {
         Sheet sheet(clientTable);
