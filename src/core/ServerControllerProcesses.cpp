@@ -57,6 +57,16 @@ QString processVerbText(const QString& verb, const QString& name, bool done)
                 : ServerController::tr("Start %1 failed: %2").arg(name);
 }
 
+// "Start Admin Server", as a cancelled command is named.
+QString processVerbTitle(const QString& verb, const QString& name)
+{
+    if (verb == u"STOP"_s)
+        return ServerController::tr("Stop %1").arg(name);
+    if (verb == u"RESTART"_s)
+        return ServerController::tr("Restart %1").arg(name);
+    return ServerController::tr("Start %1").arg(name);
+}
+
 struct AutoRestartRead {
     QMap<QString, bool> settings;
     std::optional<QString> failure;
@@ -118,7 +128,7 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     const FmsadminCommand command = FmsadminCommands::component(verb, process.id, credentials());
     const auto [control, serial] = beginRowCommand(
         RowGroup::process, command.echo(), [this, verb, process](const CommandResult& result) {
-            processCommandCancelled(result, capitalised(verb) + u' ' + process.name,
+            processCommandCancelled(result, processVerbTitle(verb, process.name),
                                     u"fmsadmin "_s + verb + u' ' + process.id);
         });
     FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
@@ -224,13 +234,13 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
     const QString flag = enabled ? u"ON"_s : u"OFF"_s;
-    const auto [control, serial] =
-        beginRowCommand(RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
-                        [this, process, flag](const CommandResult& result) {
-                            processCommandCancelled(result, u"Auto-restart for "_s + process.name,
-                                                    u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
-                            refreshAutoRestartSettings();
-                        });
+    const auto [control, serial] = beginRowCommand(
+        RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
+        [this, process, flag](const CommandResult& result) {
+            processCommandCancelled(result, ServerController::tr("Auto-restart for %1").arg(process.name),
+                                    u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
+            refreshAutoRestartSettings();
+        });
     const ProcessRunner::RunOptions changeLimit = rowCommandOptions(control);
     const QString path = m_fmsadminPath;
     const FmsadminCommand change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials());
@@ -243,7 +253,7 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
         this,
         [path, change, read, changeLimit] {
             Outcome outcome;
-            outcome.change = FmsadminTask::runNow(path, change, changeOptions());
+            outcome.change = FmsadminTask::runNow(path, change, changeLimit);
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
             const CommandResult readBack = FmsadminTask::runNow(path, read, readOptions());
             if (readBack.exitCode == 0)
