@@ -25,5 +25,8 @@ inline constexpr char healthHttpsPort[] = "healthHttpsPort";
 inline constexpr char clientListSize[] = "clientListSize";
 inline constexpr char appLanguage[] = "appLanguage";
 inline constexpr char passwordOnCommandLine[] = "passwordOnCommandLine";
+// The client list's columns the user showed and hid, by the tool's titles.
+inline constexpr char clientListColumns[] = "clientListColumns";
+inline constexpr char clientListHiddenColumns[] = "clientListHiddenColumns";
 
 } // namespace SettingsKeys

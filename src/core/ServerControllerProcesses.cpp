@@ -57,8 +57,8 @@ QString processVerbText(const QString& verb, const QString& name, bool done)
                 : ServerController::tr("Start %1 failed: %2").arg(name);
 }
 
-// "Stop Admin Server", the command a cancelled message names.
-QString processVerbName(const QString& verb, const QString& name)
+// "Start Admin Server", as a cancelled command is named.
+QString processVerbTitle(const QString& verb, const QString& name)
 {
     if (verb == u"STOP"_s)
         return ServerController::tr("Stop %1").arg(name);
@@ -128,7 +128,7 @@ void ServerController::runProcessCommand(const QString& verb, const ServerProces
     const FmsadminCommand command = FmsadminCommands::component(verb, process.id, credentials());
     const auto [control, serial] = beginRowCommand(
         RowGroup::process, command.echo(), [this, verb, process](const CommandResult& result) {
-            processCommandCancelled(result, processVerbName(verb, process.name),
+            processCommandCancelled(result, processVerbTitle(verb, process.name),
                                     u"fmsadmin "_s + verb + u' ' + process.id);
         });
     FmsadminTask::run(this, m_fmsadminPath, command, rowCommandOptions(control),
@@ -234,13 +234,13 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
     publish(m_processMessage, std::nullopt, &ServerController::processMessageChanged);
 
     const QString flag = enabled ? u"ON"_s : u"OFF"_s;
-    const auto [control, serial] =
-        beginRowCommand(RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
-                        [this, process, flag](const CommandResult& result) {
-                            processCommandCancelled(result, tr("Auto-restart for %1").arg(process.name),
-                                                    u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
-                            refreshAutoRestartSettings();
-                        });
+    const auto [control, serial] = beginRowCommand(
+        RowGroup::process, u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag,
+        [this, process, flag](const CommandResult& result) {
+            processCommandCancelled(result, ServerController::tr("Auto-restart for %1").arg(process.name),
+                                    u"fmsadmin AUTORESTART "_s + process.id + u' ' + flag);
+            refreshAutoRestartSettings();
+        });
     const ProcessRunner::RunOptions changeLimit = rowCommandOptions(control);
     const QString path = m_fmsadminPath;
     const FmsadminCommand change = FmsadminCommands::setAutoRestart(process.id, enabled, credentials());
@@ -253,7 +253,7 @@ void ServerController::setAutoRestart(const ServerProcess& process, bool enabled
         this,
         [path, change, read, changeLimit] {
             Outcome outcome;
-            outcome.change = FmsadminTask::runNow(path, change, changeOptions());
+            outcome.change = FmsadminTask::runNow(path, change, changeLimit);
             // Read the option back whatever the change gave: it is the truth the checkbox shows.
             const CommandResult readBack = FmsadminTask::runNow(path, read, readOptions());
             if (readBack.exitCode == 0)

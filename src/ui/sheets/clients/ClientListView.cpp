@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -45,6 +46,7 @@ ClientListView::ClientListView(ServerController& controller, QWidget* parent)
     : QDialog(parent)
     , m_controller(controller)
     , m_model(new ClientTableModel(this))
+    , m_columnChoice(ClientColumns::load(QSettings()))
 {
     setObjectName(u"clientListView"_s);
     setWindowTitle(tr("Connected Clients"));
@@ -170,6 +172,7 @@ QWidget* ClientListView::buildTable()
     // belong to the old ones.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_columnsSizedByUser = false;
+        applyColumnChoice();
         fitColumns();
     });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
@@ -180,6 +183,21 @@ QWidget* ClientListView::buildTable()
     // scroll bar.
     m_table->viewport()->installEventFilter(this);
     fitColumns();
+    // The columns to show are chosen from the header's context menu; the table's own context menu
+    // (the Menu key, Shift+F10) offers the same, for the keyboard.
+    for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(m_table->horizontalHeader()),
+                                      static_cast<QAbstractScrollArea*>(m_table)}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this,
+                [this, area](const QPoint& at) { showColumnMenu(area->viewport()->mapToGlobal(at)); });
+    }
+    // The platform sends the Menu key as a context menu request; Shift+F10 is the other key for it.
+    auto* menuKey =
+        new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QRect cell = m_table->visualRect(m_table->currentIndex());
+        showColumnMenu(m_table->viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+    });
     // The keyboard's way to the disconnect button of the selected row.
     auto* shortcut = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] {
@@ -204,11 +222,16 @@ void ClientListView::fitColumns()
     // share is never narrower than a few characters, so that a wide listing starts out readable.
     QHeaderView* header = m_table->horizontalHeader();
     const int columns = m_model->actionColumn();
+    int shown = 0;
+    for (int column = 0; column < columns; ++column)
+        shown += header->isSectionHidden(column) ? 0 : 1;
     const int shared = m_table->viewport()->width() - actionColumnWidth;
     const int least = header->fontMetrics().averageCharWidth() * leastColumnCharacters + 2 * cellInset;
-    const int width = columns > 0 ? qMax(shared / columns, least) : least;
+    const int width = shown > 0 ? qMax(shared / shown, least) : least;
     m_fittingColumns = true;
     for (int column = 0; column < columns; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
         header->setSectionResizeMode(column, QHeaderView::Interactive);
         header->resizeSection(column, width);
     }
@@ -217,9 +240,69 @@ void ClientListView::fitColumns()
     m_fittingColumns = false;
 }
 
+void ClientListView::applyColumnChoice()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    const QList<bool> visible = ClientColumns::visibleColumns(m_model->columns(), m_columnChoice);
+    bool changed = false;
+    m_fittingColumns = true;
+    for (int column = 0; column < visible.size(); ++column) {
+        if (header->isSectionHidden(column) != !visible.at(column)) {
+            header->setSectionHidden(column, !visible.at(column));
+            changed = true;
+        }
+    }
+    m_fittingColumns = false;
+    if (changed && !m_columnsSizedByUser)
+        fitColumns();
+}
+
+void ClientListView::showColumnMenu(const QPoint& at)
+{
+    if (m_columnMenu)
+        m_columnMenu->close();
+    m_columnMenu = new QMenu(tr("Columns"), this);
+    m_columnMenu->setObjectName(u"clientColumnMenu"_s);
+    m_columnMenu->setAttribute(Qt::WA_DeleteOnClose);
+    m_columnMenu->setAccessibleName(tr("Columns"));
+    const QStringList& titles = m_model->columns();
+    const QList<bool> visible = ClientColumns::visibleColumns(titles, m_columnChoice);
+    const qsizetype shown = visible.count(true);
+    QStringList listed;
+    for (qsizetype column = 0; column < titles.size(); ++column) {
+        const QString& title = titles.at(column);
+        if (listed.contains(title.simplified(), Qt::CaseInsensitive))
+            continue; // columns with one title are shown and hidden together
+        listed.append(title.simplified());
+        // An ampersand in the tool's title is shown as it is, not taken for a shortcut mark.
+        QAction* action = m_columnMenu->addAction(title.isEmpty() ? tr("Untitled column %1").arg(column + 1)
+                                                                  : QString(title).replace(u'&', u"&&"_s));
+        action->setCheckable(true);
+        action->setChecked(visible.at(column));
+        // The last column shown stays: a table of nothing but buttons says nothing.
+        action->setEnabled(!(visible.at(column) && shown == 1));
+        connect(action, &QAction::toggled, this, [this, title](bool on) { chooseColumn(title, on); });
+    }
+    m_columnMenu->popup(at);
+}
+
+QMenu* ClientListView::columnMenu() const
+{
+    return m_columnMenu;
+}
+
+void ClientListView::chooseColumn(const QString& title, bool shown)
+{
+    m_columnChoice = ClientColumns::withColumn(m_columnChoice, title, shown);
+    QSettings settings;
+    ClientColumns::save(settings, m_columnChoice);
+    applyColumnChoice();
+}
+
 void ClientListView::showClients()
 {
     m_model->setTable(m_controller.clientColumns(), m_controller.clients());
+    applyColumnChoice();
     m_content->setCurrentWidget(m_controller.clients().isEmpty() ? static_cast<QWidget*>(m_emptyLabel)
                                                                  : m_table);
     placeProgressIndicators();

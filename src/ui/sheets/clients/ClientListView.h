@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientColumns.h"
 #include "ConfirmationAlert.h"
 #include "SendMessageDialog.h"
 
@@ -13,6 +14,7 @@ class ClientTableDelegate;
 class ClientTableModel;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -21,7 +23,8 @@ class ServerController;
 // The connected clients as a sortable table, with the automatic refresh switch, a refresh button
 // and a disconnect button per row that asks for confirmation first. Everything shown comes from
 // the controller's client table and disconnection state; the sheet keeps only the sort order and
-// the row awaiting confirmation, both lost when it closes.
+// the row awaiting confirmation, both lost when it closes; the columns the user chose to see are
+// kept in the settings.
 class ClientListView : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ public:
     // Disconnects the selected client, after the same question as the row's button.
     QPushButton* disconnectButton() const { return m_disconnect; }
     SendMessageDialog* sendMessageDialog() const { return m_sendDialog; }
+    // The menu of columns to show, while it is open (from the header, or the table's context menu).
+    QMenu* columnMenu() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +52,9 @@ private:
     QWidget* buildTitleBar();
     QWidget* buildTable();
     void fitColumns();
+    void applyColumnChoice();
+    void showColumnMenu(const QPoint& at);
+    void chooseColumn(const QString& title, bool shown);
     void showClients();
     void showDisconnection();
     void placeProgressIndicators();
@@ -69,4 +77,6 @@ private:
     QPushButton* m_sendMessage = nullptr;
     QPushButton* m_disconnect = nullptr;
     QPointer<SendMessageDialog> m_sendDialog;
+    ClientColumns::Choice m_columnChoice;
+    QPointer<QMenu> m_columnMenu;
 };

@@ -2,6 +2,7 @@
 // over a controller whose fmsadmin is a recording stand-in.
 
 #include "AppDelegate.h"
+#include "ClientColumns.h"
 #include "ClientListTexts.h"
 #include "ClientListView.h"
 #include "ClientSort.h"
@@ -12,11 +13,17 @@
 #include "UiStandIns.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -55,6 +62,51 @@ QStringList firstCells(const Rows& rows)
     for (const QStringList& row : rows)
         cells.append(row.value(0));
     return cells;
+}
+
+// The titles of a long listing, as the tool prints them with its widest option.
+const QStringList wideTitles{u"Client ID"_s,        u"User Name"_s,    u"Computer Name"_s, u"Ext Privilege"_s,
+                             u"IP Address"_s,       u"MAC Address"_s,  u"Connect Time"_s,  u"Duration"_s,
+                             u"App Version"_s,      u"App Language"_s, u"User Account"_s,  u"Account Type"_s,
+                             u"Operating System"_s, u"Files"_s};
+
+// `titles` over one client, 7, in columns as wide as their titles, two spaces apart.
+QString oneClientListing(const QStringList& titles)
+{
+    QStringList cells{u"7"_s.leftJustified(titles.value(0).size())};
+    for (qsizetype i = 1; i < titles.size(); ++i)
+        cells << QString(titles.at(i).size(), u'x');
+    return titles.join(u"  "_s) + u'\n' + cells.join(u"  "_s) + u'\n';
+}
+
+// The titles of the columns the sheet shows, left to right.
+QStringList shownTitles(const ClientListView& view)
+{
+    QStringList titles;
+    const QHeaderView* header = view.table()->horizontalHeader();
+    for (int column = 0; column < view.model()->actionColumn(); ++column) {
+        if (!header->isSectionHidden(column))
+            titles.append(view.model()->columns().at(column));
+    }
+    return titles;
+}
+
+// What the platform sends a focused widget for the Menu key.
+void pressMenuKey(QWidget* widget)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(widget, &event);
+}
+
+// The menu entry named `name`, as a screen reader finds it.
+QAccessibleInterface* menuEntry(QMenu* menu, const QString& name)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (root->child(i)->text(QAccessible::Name) == name)
+            return root->child(i);
+    }
+    return nullptr;
 }
 
 // The sheet over a window, on a controller whose server runs and whose fmsadmin lists `table`.
@@ -591,10 +643,11 @@ private Q_SLOTS:
         QHeaderView* heading = sheet.table().horizontalHeader();
         QScrollBar* sideways = sheet.table().horizontalScrollBar();
 
-        // Equal shares to start with, the full texts in the tooltips.
+        // Equal shares among the columns shown to start with, the full texts in the tooltips.
         const int width = heading->sectionSize(0);
         for (int column = 0; column < titles.size(); ++column) {
-            QCOMPARE(heading->sectionSize(column), width);
+            if (!heading->isSectionHidden(column))
+                QCOMPARE(heading->sectionSize(column), width);
             QCOMPARE(sheet.model().headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
                      titles.at(column));
         }
@@ -663,6 +716,160 @@ private Q_SLOTS:
         sheet.view->accept();
         ClientListView again(sheet.controller, &sheet.window);
         QCOMPARE(again.size(), wider);
+    }
+
+    void choosesTheVisibleColumns_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("visible");
+        const QStringList plain{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"Ext Privilege"_s,
+                                u"Connect Time"_s};
+        QTest::newRow("a long listing: the columns read first")
+            << wideTitles << QStringList() << QStringList()
+            << QStringList{u"Client ID"_s, u"User Name"_s,    u"Computer Name"_s, u"IP Address"_s,
+                           u"Duration"_s,  u"User Account"_s, u"Files"_s};
+        QTest::newRow("the short listing") << plain << QStringList() << QStringList()
+                                           << QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s};
+        QTest::newRow("other letter case and spacing")
+            << QStringList{u"CLIENT ID"_s,    u"user  name"_s, u"Ip Address"_s,
+                           u"Account Name"_s, u"File Name"_s,  u"Type"_s}
+            << QStringList() << QStringList()
+            << QStringList{u"CLIENT ID"_s, u"user  name"_s, u"Ip Address"_s, u"Account Name"_s,
+                           u"File Name"_s};
+        QTest::newRow("the choice wins over the defaults")
+            << plain << QStringList{u"Ext Privilege"_s} << QStringList{u"Computer Name"_s}
+            << QStringList{u"Client ID"_s, u"User Name"_s, u"Ext Privilege"_s};
+        QTest::newRow("the choice in another letter case")
+            << plain << QStringList{u"ext privilege"_s} << QStringList{u"COMPUTER NAME"_s}
+            << QStringList{u"Client ID"_s, u"User Name"_s, u"Ext Privilege"_s};
+        QTest::newRow("a title neither chosen nor read first")
+            << QStringList{u"Client ID"_s, u"Type"_s, u"Privilege"_s} << QStringList{u"Ext Privilege"_s}
+            << QStringList() << QStringList{u"Client ID"_s};
+        QTest::newRow("all chosen away: the columns read first")
+            << QStringList{u"Client ID"_s, u"User Name"_s, u"Type"_s} << QStringList()
+            << QStringList{u"Client ID"_s, u"User Name"_s} << QStringList{u"Client ID"_s, u"User Name"_s};
+        QTest::newRow("none read first: the first")
+            << QStringList{u"Column 1"_s, u"Column 2"_s} << QStringList() << QStringList()
+            << QStringList{u"Column 1"_s};
+        QTest::newRow("no listing") << QStringList() << QStringList{u"Type"_s} << QStringList()
+                                    << QStringList();
+    }
+    void choosesTheVisibleColumns()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, visible);
+        const QList<bool> flags = ClientColumns::visibleColumns(titles, {shown, hidden});
+        QCOMPARE(flags.size(), titles.size());
+        QStringList seen;
+        for (qsizetype column = 0; column < titles.size(); ++column) {
+            if (flags.at(column))
+                seen.append(titles.at(column));
+        }
+        QCOMPARE(seen, visible);
+    }
+
+    void aColumnIsEitherShownOrHidden()
+    {
+        ClientColumns::Choice choice{{u"Ext Privilege"_s}, {u"Computer Name"_s}};
+        choice = ClientColumns::withColumn(choice, u"EXT PRIVILEGE"_s, false);
+        choice = ClientColumns::withColumn(choice, u"computer name"_s, true);
+        QVERIFY(choice == (ClientColumns::Choice{{u"computer name"_s}, {u"EXT PRIVILEGE"_s}}));
+    }
+
+    // Columns are chosen from the keyboard, the mouse and the accessibility interface, and the
+    // next sheet shows the same.
+    void choosesColumnsAndRemembersThem()
+    {
+        Sheet sheet(oneClientListing(wideTitles));
+        QVERIFY(sheet.listAgain());
+        QTRY_COMPARE(sheet.model().columnCount(), int(wideTitles.size()) + 1);
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view));
+        QHeaderView* header = sheet.table().horizontalHeader();
+        QCOMPARE(shownTitles(*sheet.view),
+                 (QStringList{u"Client ID"_s, u"User Name"_s, u"Computer Name"_s, u"IP Address"_s,
+                              u"Duration"_s, u"User Account"_s, u"Files"_s}));
+        QVERIFY(!header->isSectionHidden(sheet.model().actionColumn()));
+
+        // Shift+F10 on the table; every title is listed, the disconnect column is not.
+        sheet.table().setFocus();
+        QTest::keyClick(&sheet.table(), Qt::Key_F10, Qt::ShiftModifier);
+        QPointer<QMenu> menu = sheet.view->columnMenu();
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QStringList entries;
+        QStringList checked;
+        for (const QAction* action : menu->actions()) {
+            entries << action->text();
+            if (action->isChecked())
+                checked << action->text();
+        }
+        QCOMPARE(entries, wideTitles);
+        QCOMPARE(checked, shownTitles(*sheet.view));
+        for (int down = 0; down < 4; ++down) // to "Ext Privilege"
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu);
+        QVERIFY(!header->isSectionHidden(3));
+
+        // A right click on the header; a screen reader unchecks "Computer Name".
+        const QPoint at(header->sectionViewportPosition(0) + 8, header->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &click);
+        QVERIFY(sheet.view->columnMenu());
+        QAccessibleInterface* entry = menuEntry(sheet.view->columnMenu(), u"Computer Name"_s);
+        QVERIFY(entry);
+        QVERIFY(entry->state().checkable);
+        QVERIFY(entry->state().checked);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(header->isSectionHidden(2));
+
+        const QStringList chosen{u"Client ID"_s, u"User Name"_s,    u"Ext Privilege"_s, u"IP Address"_s,
+                                 u"Duration"_s,  u"User Account"_s, u"Files"_s};
+        QCOMPARE(shownTitles(*sheet.view), chosen);
+        sheet.view->accept();
+        ClientListView again(sheet.controller, &sheet.window);
+        QCOMPARE(shownTitles(again), chosen);
+    }
+
+    void keepsOneColumnShown()
+    {
+        Sheet sheet(clientTable);
+        QVERIFY(sheet.listAgain());
+        for (const QString& title : {u"User Name"_s, u"Computer Name"_s}) {
+            pressMenuKey(&sheet.table());
+            QVERIFY(sheet.view->columnMenu());
+            menuEntry(sheet.view->columnMenu(), title)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(shownTitles(*sheet.view), QStringList{u"Client ID"_s});
+        pressMenuKey(&sheet.table());
+        QAccessibleInterface* last = menuEntry(sheet.view->columnMenu(), u"Client ID"_s);
+        QVERIFY(last->state().checked);
+        QVERIFY(last->state().disabled);
+        last->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shownTitles(*sheet.view), QStringList{u"Client ID"_s});
+        QVERIFY(!sheet.table().horizontalHeader()->isSectionHidden(sheet.model().actionColumn()));
+    }
+
+    // The tool's titles reach the menu as printed; a column without a title is still offered.
+    void offersEveryTitleAsPrinted()
+    {
+        Sheet sheet(u"Client ID  R&D\n7          lab  extra\n"_s);
+        QVERIFY(sheet.listAgain());
+        QTRY_COMPARE(sheet.model().columns(), (QStringList{u"Client ID"_s, u"R&D"_s, QString()}));
+        pressMenuKey(&sheet.table());
+        QVERIFY(sheet.view->columnMenu());
+        QAccessibleInterface* untitled = menuEntry(sheet.view->columnMenu(), u"Untitled column 3"_s);
+        QVERIFY(untitled);
+        QVERIFY(!untitled->state().checked);
+        QVERIFY(menuEntry(sheet.view->columnMenu(), u"R&D"_s));
+        untitled->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shownTitles(*sheet.view), (QStringList{u"Client ID"_s, QString()}));
     }
 
     void returnPressesDone()
