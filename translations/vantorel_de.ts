@@ -128,6 +128,14 @@
         <source>Disconnect the selected client</source>
         <translation>Den ausgewählten Client trennen</translation>
     </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Untitled column %1</source>
+        <translation>Spalte ohne Titel %1</translation>
+    </message>
 </context>
 <context>
     <name>ClientTableModel</name>

@@ -128,6 +128,14 @@
         <source>Disconnect the selected client</source>
         <translation>Déconnecter le client sélectionné</translation>
     </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Untitled column %1</source>
+        <translation>Colonne sans titre %1</translation>
+    </message>
 </context>
 <context>
     <name>ClientTableModel</name>

@@ -128,6 +128,14 @@
         <source>Disconnect the selected client</source>
         <translation>選択したクライアントの接続を解除</translation>
     </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Untitled column %1</source>
+        <translation>無題の列 %1</translation>
+    </message>
 </context>
 <context>
     <name>ClientTableModel</name>
