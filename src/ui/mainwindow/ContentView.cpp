@@ -129,7 +129,12 @@ ContentView::ContentView(ServerController& controller, UpdateChecker& updateChec
     render();
 }
 
-ContentView::~ContentView() = default;
+ContentView::~ContentView()
+{
+    // A sheet closing as the window goes tells the controller, whose answer must not reach the
+    // half-dismantled view.
+    disconnect(&m_controller, nullptr, this, nullptr);
+}
 
 QWidget* ContentView::buildHeader()
 {

@@ -114,6 +114,8 @@ DatabaseListView::DatabaseListView(ServerController& controller, QWidget* parent
     bottom->addWidget(m_sendMessage);
     SheetStyles::addDoneButton(this, bottom);
     column->addLayout(bottom);
+    // The width suits the English buttons; a longer language or a larger font widens the sheet.
+    setFixedSize(qMax(sheetWidth, bottom->sizeHint().width() + 2 * padding), sheetHeight);
 
     connect(&m_controller, &ServerController::databaseColumnsChanged, this, &DatabaseListView::showDatabases);
     connect(&m_controller, &ServerController::databasesChanged, this, &DatabaseListView::showDatabases);
