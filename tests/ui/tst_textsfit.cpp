@@ -133,6 +133,8 @@ private Q_SLOTS:
         standIns.setProcesses(ServerStatus::running);
         controller.refreshStatus();
         QTRY_COMPARE(controller.status(), ServerStatus::running);
+        // The figures' words, not the short "Checking…" that stands in for them at first.
+        QTRY_VERIFY(controller.clientCount() && controller.databaseCount());
         QTRY_VERIFY2(textsCutOff(&window).isEmpty(), qPrintable(textsCutOff(&window).join(u'\n')));
         // The README's pictures of the languages (scripts/screenshots-languages.sh).
         const QString pictures = qEnvironmentVariable("VANTOREL_LANGUAGE_SCREENSHOTS");

@@ -78,6 +78,9 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     m_hintLabel->setWordWrap(true);
     m_clientsText->setObjectName(u"clientsFigure"_s);
     m_databasesText->setObjectName(u"databasesFigure"_s);
+    // Two figures share a row of the window's fixed width: a long noun takes a second line.
+    m_clientsText->setWordWrap(true);
+    m_databasesText->setWordWrap(true);
     m_clientListButton->setObjectName(u"clientListButton"_s);
     m_databaseListButton->setObjectName(u"databaseListButton"_s);
 
