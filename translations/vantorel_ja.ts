@@ -1504,13 +1504,13 @@
     <message numerus="yes">
         <source>%n hosted databases</source>
         <translation>
-            <numerusform>ホスト中のデータベース %n 件</numerusform>
+            <numerusform>データベース %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n connected clients</source>
         <translation>
-            <numerusform>接続中のクライアント %n 件</numerusform>
+            <numerusform>クライアント %n 件</numerusform>
         </translation>
     </message>
     <message>
