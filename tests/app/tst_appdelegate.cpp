@@ -181,12 +181,15 @@ private Q_SLOTS:
         QCOMPARE(app.appDelegate().mainMenu(), bar);
 
         const QList<QAction*> topLevel = bar->actions();
-        QCOMPARE(topLevel.size(), 2);
+        QCOMPARE(topLevel.size(), 3);
         QCOMPARE(titles(topLevel.at(0)->menu()),
                  (QStringList{u"About Vantorel"_s, u"-"_s, u"Settings…"_s, u"-"_s, u"Quit Vantorel"_s}));
-        QCOMPARE(titles(topLevel.at(1)->menu()), QStringList{u"Check for Updates…"_s});
-        // No menu role: on macOS a role would move it out of Help.
+        QCOMPARE(titles(topLevel.at(1)->menu()), (QStringList{u"Server &Events…"_s, u"Schedules…"_s}));
+        QCOMPARE(titles(topLevel.at(2)->menu()), QStringList{u"Check for Updates…"_s});
+        // No menu role: on macOS a role would move these out of their menus.
         QCOMPARE(topLevel.at(1)->menu()->actions().at(0)->menuRole(), QAction::NoRole);
+        QCOMPARE(topLevel.at(1)->menu()->actions().at(1)->menuRole(), QAction::NoRole);
+        QCOMPARE(topLevel.at(2)->menu()->actions().at(0)->menuRole(), QAction::NoRole);
         for (const QAction* item : topLevel) {
             for (const QAction* action : item->menu()->actions())
                 QVERIFY2(!action->text().contains(u"New"_s), qPrintable(action->text()));

@@ -443,8 +443,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nagios");
         QTest::addColumn<QJsonArray>("errors");
 
+        // Asked for the password again at its prompt, the tool is not answered twice.
         const QString wrongAccount =
-            u"Error: 212 (Invalid user account and/or password; please try again) (exit code 212)"_s;
+            u"Authentication failed: the Admin Console name or password was refused."_s;
 
         QTest::newRow("wrong password")
             << QString() << fileOnlyPassword
@@ -602,7 +603,7 @@ private Q_SLOTS:
 
         // The file comes first.
         const QString wrong = writeCredentials(u"wrong"_s, m_sim->user(), fileOnlyPassword, 0600);
-        QVERIFY(check({u"--credentials"_s, wrong}).output.contains(u"Error: 212"_s));
+        QVERIFY(check({u"--credentials"_s, wrong}).output.contains(u"Authentication failed"_s));
 
         QVERIFY(PrivateKeyring::lock());
         const Run locked = check({});

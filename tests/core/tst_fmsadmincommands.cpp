@@ -173,7 +173,8 @@ void TestFmsadminCommands::echoReadsBack_data()
 
     using namespace FmsadminCommands;
     const FmsadminCredentials admin{u"admin"_s, u"pw"_s};
-    const QString credentials = u" -u admin -p ••••••"_s;
+    // The password goes to the tool's prompt: the line names only the user.
+    const QString credentials = u" -u admin"_s;
     QTest::newRow("message that looks like an option")
         << sendMessage(std::nullopt, u"-p now"_s, admin) << u"fmsadmin SEND -m \"-p now\""_s + credentials;
     QTest::newRow("dash message without spaces")
@@ -191,10 +192,10 @@ void TestFmsadminCommands::echoReadsBack_data()
     QTest::newRow("file name with spaces")
         << pauseDatabase(u"Sales Report 2024.fmp12"_s, admin)
         << u"fmsadmin PAUSE \"Sales Report 2024.fmp12\" -y"_s + credentials;
-    QTest::newRow("empty user name") << listClients({QString(), u"pw"_s})
-                                     << u"fmsadmin LIST CLIENTS -u \"\" -p •••••• -y"_s;
-    QTest::newRow("password with spaces is only bullets")
-        << listFiles({u"admin"_s, u"my secret"_s}) << u"fmsadmin LIST FILES -u admin -p •••••• -y"_s;
+    QTest::newRow("empty user name, on the command line")
+        << listClients({QString(), u"pw"_s, true}) << u"fmsadmin LIST CLIENTS -u \"\" -p •••••• -y"_s;
+    QTest::newRow("password with spaces on the command line is only bullets")
+        << listFiles({u"admin"_s, u"my secret"_s, true}) << u"fmsadmin LIST FILES -u admin -p •••••• -y"_s;
 }
 
 void TestFmsadminCommands::echoReadsBack()

@@ -48,6 +48,7 @@ private:
         tools().startProcess(tools().platform().databaseProcessName);
         controller().setUsername(u"admin"_s);
         controller().setPassword(u"pw"_s);
+        controller().savePasswordNow(); // typing finished: commands run at once
         controller().refreshStatus();
         QCOMPARE(controller().status(), ServerStatus::running);
     }
@@ -177,7 +178,7 @@ private Q_SLOTS:
         controller().setScheduleEnabled(u"1"_s, true);
         QTRY_VERIFY_WITH_TIMEOUT(!controller().busyScheduleID(), timeout());
         QCOMPARE(controller().logStatus(), LogStatus::success);
-        QVERIFY2(controller().log().startsWith(u"$ fmsadmin ENABLE SCHEDULE 1 -y -u admin -p ••••••\n"_s),
+        QVERIFY2(controller().log().startsWith(u"$ fmsadmin ENABLE SCHEDULE 1 -y -u admin\n"_s),
                  qPrintable(controller().log()));
         QTRY_VERIFY_WITH_TIMEOUT(tools().fmsadminCalls().size() == 2, timeout());
         QCOMPARE(tools().fmsadminCalls().last().mid(0, 3), (QStringList{u"LIST"_s, u"SCHEDULES"_s, u"-s"_s}));

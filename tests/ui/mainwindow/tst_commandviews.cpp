@@ -106,6 +106,7 @@ private Q_SLOTS:
         Window window;
         window.controller.setUsername(u"admin"_s);
         window.controller.setPassword(QString::fromLatin1(password));
+        window.controller.savePasswordNow();
         window.standIns.tools().setReply(u"STOP_SERVER"_s, {}, 0, 600);
         window.view.show();
         window.controller.stop();

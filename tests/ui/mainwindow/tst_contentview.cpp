@@ -460,7 +460,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!window.controller.isBusy(), TestSupport::scaledTimeout(60'000));
         QVERIFY2(shown.elapsed() < TestSupport::scaledTimeout(20'000),
                  qPrintable(QString::number(shown.elapsed())));
-        QVERIFY(window.controller.log().size() > output.size()); // the log keeps the whole output
+        // The log keeps what the runner keeps: the first 16 MiB, and a note that the rest was cut.
+        QVERIFY(window.controller.log().contains(u"output cut after 16 MiB"_s));
         const QString text = card->view()->text();
         QVERIFY2(text.size() < 3 * logExcerptLength, qPrintable(QString::number(text.size())));
         QVERIFY(text.startsWith(firstShown));
