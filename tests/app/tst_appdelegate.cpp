@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(!app.appDelegate().updateChecker().showSheet());
 
         // "Check for Updates…" checks and opens the update sheet.
-        topLevel.at(1)->menu()->actions().at(0)->trigger();
+        topLevel.at(2)->menu()->actions().at(0)->trigger();
         QVERIFY(app.appDelegate().updateChecker().showSheet());
         QCOMPARE(app.appDelegate().updateChecker().state().kind(), UpdateCheckState::Kind::checking);
         QCOMPARE(app.mainWindow()->contentView()->sheets().currentSheet()->objectName(), u"updateSheet"_s);
