@@ -435,22 +435,23 @@ private Q_SLOTS:
         click(u"Stop Database Server"_s);
         QTRY_VERIFY_WITH_TIMEOUT(window().contentView()->confirmationAlert(), settle());
         QVERIFY(window().isVisible());
+        // The periodic refresh may list clients meanwhile; what matters is that nothing stopped.
+        const auto calls = [this](const QString& verb) {
+            const QList<QStringList> all = m_standIns->tools().fmsadminCalls();
+            return std::count_if(all.begin(), all.end(), [&verb](const QStringList& call) {
+                return call.mid(0, 2) == QStringList{verb, u"SERVER"_s};
+            });
+        };
         m_standIns->tools().clearCalls();
         window().contentView()->confirmationAlert()->reject();
         QTRY_VERIFY(!window().contentView()->confirmationAlert());
-        QVERIFY(m_standIns->tools().fmsadminCalls().isEmpty());
+        QCOMPARE(calls(u"STOP"_s), 0);
 
         // Start runs at once.
         checkNow(ServerStatus::stopped);
         QTRY_VERIFY_WITH_TIMEOUT(entry(u"Start Database Server"_s).enabled, settle());
         click(u"Start Database Server"_s);
-        const auto startCalls = [this] {
-            const QList<QStringList> calls = m_standIns->tools().fmsadminCalls();
-            return std::count_if(calls.begin(), calls.end(), [](const QStringList& call) {
-                return call.mid(0, 2) == QStringList{u"START"_s, u"SERVER"_s};
-            });
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(startCalls(), 1, settle());
+        QTRY_COMPARE_WITH_TIMEOUT(calls(u"START"_s), 1, settle());
         QVERIFY(!window().contentView()->confirmationAlert());
         QTRY_VERIFY_WITH_TIMEOUT(!controller().isBusy(), settle());
 
