@@ -185,9 +185,12 @@ summary=$(awk -v warmup="$warmup" '
         printf "CPU seconds per hour after the warm-up:\n"
         printf "  program %.1f s/h, tools it started %.1f s/h, simulator %.1f s/h\n",
             (last[6] - first[6]) / h, (last[7] - first[7]) / h, (last[8] - first[8]) / h
+        # A sanitizer build spends several times the CPU of the build users run: its figure is shown
+        # but the goal is not held against it.
+        sanitized = first[3] == 0 && last[3] == 0
         if (last[7] > first[7])
-            printf "  program / tools it started: %.2f (goal: under 0.25)\n",
-                (last[6] - first[6]) / (last[7] - first[7])
+            printf "  program / tools it started: %.2f (%s)\n", (last[6] - first[6]) / (last[7] - first[7]),
+                sanitized ? "a sanitizer build; the goal of under 0.25 is for the build users run" : "goal: under 0.25"
         # For the check: the most seen during the warm-up against the least of the last three
         # samples, so that a pool thread kept a little longer is not taken for growth.
         endThreads = tailThreads[rows % 3]; endFds = tailFds[rows % 3]
