@@ -6,12 +6,11 @@
 #include "VersionInfo.h"
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class UpdateDownload;
+class UpdateTransport;
 
 // Finds out whether a newer release of this program exists and downloads it on request. The update
 // sheet shows `state` and is open while `showSheet` is true. All state is read and written on the
@@ -66,13 +65,15 @@ private:
     void startDownload(const QUrl& url, const QString& destination);
 
     void setState(const UpdateCheckState& value);
+    // Loads the network part on first use; null, with the reason in `why`, when it is missing.
+    UpdateTransport* transport(QString* why);
 
     const UpdateConnection m_connection;
-    QNetworkAccessManager* m_network;
+    std::unique_ptr<UpdateTransport> m_transport;
     SaveDestinationPicker m_picker;
 
     UpdateCheckState m_state;
     bool m_showSheet = false;
     bool m_autoCheckOnLaunch = true;
-    QPointer<UpdateDownload> m_downloadTask;
+    std::function<void()> m_cancelDownload;
 };

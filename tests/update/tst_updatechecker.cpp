@@ -119,7 +119,7 @@ UpdateConnection TestUpdateChecker::connectionFor(const QString& versionPath, bo
     UpdateConnection connection;
     connection.versionURL = m_server->url(versionPath);
     if (trusted)
-        connection.extraCaCertificates = {m_certificates.authority};
+        connection.extraCaCertificates = {m_certificates.authority.toPem()};
     connection.transferTimeout = std::chrono::milliseconds(TestSupport::scaledTimeout(1500));
     return connection;
 }
