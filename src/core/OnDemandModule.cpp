@@ -70,7 +70,10 @@ Module load()
         const auto build = reinterpret_cast<Build>(::dlsym(handle, OnDemandModule::buildEntry));
         if (!build || expectedBuild() != build()) {
             // Left loaded: unloading code that may have started threads is not safe.
-            reason = Text::tr("%1 belongs to another version of Vantorel").arg(path);
+            Dl_info where{};
+            const bool located = build && ::dladdr(reinterpret_cast<void*>(build), &where) && where.dli_fname;
+            reason = Text::tr("%1 belongs to another version of Vantorel")
+                         .arg(located ? QFile::decodeName(where.dli_fname) : path);
             continue;
         }
         return {handle, {}};

@@ -33,6 +33,11 @@ QNetworkRequest requestFor(const UpdateConnection& connection, const QUrl& url)
 // report reaches a caller that is itself being destroyed.
 class QtUpdateTransport final : public QObject, public UpdateTransport {
 public:
+    explicit QtUpdateTransport(QObject* parent)
+        : QObject(parent)
+    {
+    }
+
     void fetch(const UpdateConnection& connection, const QUrl& url, QObject* context,
                std::function<void(const std::optional<QByteArray>&, const QString&)> done) override
     {
@@ -84,7 +89,7 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT UpdateTransport* vantorel_update_transport()
+extern "C" Q_DECL_EXPORT UpdateTransport* vantorel_update_transport(QObject* parent)
 {
-    return new QtUpdateTransport;
+    return new QtUpdateTransport(parent);
 }

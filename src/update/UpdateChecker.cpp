@@ -34,11 +34,11 @@ UpdateTransport* UpdateChecker::transport(QString* why)
 {
     if (!m_transport) {
         if (const auto entry = OnDemandModule::function<UpdateTransport::Entry>(UpdateTransport::entry))
-            m_transport.reset(entry());
+            m_transport = entry(this);
         else
             *why = OnDemandModule::failure();
     }
-    return m_transport.get();
+    return m_transport;
 }
 
 void UpdateChecker::setState(const UpdateCheckState& value)

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class UpdateTransport;
@@ -69,7 +68,7 @@ private:
     UpdateTransport* transport(QString* why);
 
     const UpdateConnection m_connection;
-    std::unique_ptr<UpdateTransport> m_transport;
+    UpdateTransport* m_transport = nullptr; // a child, made on first use
     SaveDestinationPicker m_picker;
 
     UpdateCheckState m_state;

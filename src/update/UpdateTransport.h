@@ -13,8 +13,6 @@
 // on the thread of `context`, never when `context` is gone first.
 class UpdateTransport {
 public:
-    virtual ~UpdateTransport() = default;
-
     // Fetches `url`: the body, or nothing and the reason for the user.
     virtual void
     fetch(const UpdateConnection& connection, const QUrl& url, QObject* context,
@@ -32,8 +30,11 @@ public:
                                            const QString& destination, QObject* context,
                                            DownloadReport report) = 0;
 
-    // The module's entry point: a new transport with a network connection of its own, owned by the
-    // caller.
+    // The module's entry point: a new transport with a network connection of its own, a child of
+    // `parent` (deleted with it).
     static constexpr char entry[] = "vantorel_update_transport";
-    using Entry = UpdateTransport* (*)();
+    using Entry = UpdateTransport* (*)(QObject* parent);
+
+protected:
+    ~UpdateTransport() = default;
 };
