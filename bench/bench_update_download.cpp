@@ -150,7 +150,7 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
     const QString curlTarget = QDir(setup->folder.path()).filePath(u"curl.bin"_s);
     const QString checkerTarget = QDir(setup->folder.path()).filePath(u"checker.bin"_s);
     UpdateConnection connection;
-    connection.extraCaCertificates = {setup->authority};
+    connection.extraCaCertificates = {setup->authority.toPem()};
     UpdateChecker checker(connection);
     checker.setDestinationPicker([checkerTarget](const QString&, const QString&, const QString&,
                                                  auto answer) { answer(checkerTarget); });

@@ -24,6 +24,8 @@ check() {
 
 check core src/ui src/app src/check
 check update src/ui src/app
+# The on-demand module shares headers with core and update, and nothing of the layers above.
+check ondemand src/ui src/app src/check
 check ui src/app
 # The command-line check stands on core alone: nothing of the windows or the program.
 check check src/ui src/app

@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$root"/translations/vantorel_*.ts "$work"/
 
 # The same texts the build collects: every layer that shows something to the user.
-sources=("$root/src/core" "$root/src/update" "$root/src/ui" "$root/src/app")
+sources=("$root/src/core" "$root/src/update" "$root/src/ondemand" "$root/src/ui" "$root/src/app")
 for ts in "$work"/vantorel_*.ts; do
     options=(-locations none -no-obsolete -silent)
     # English carries only its plural forms; every other English text is its own source.

@@ -846,6 +846,25 @@
     </message>
 </context>
 <context>
+    <name>OnDemandModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Vantorel</source>
+        <translation>%1 gehört zu einer anderen Version von Vantorel</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The part of Vantorel that reaches the keyring and the network could not be loaded: %1. Reinstall Vantorel.</source>
+        <translation>Der Teil von Vantorel, der den Schlüsselbund und das Netzwerk erreicht, konnte nicht geladen werden: %1. Installieren Sie Vantorel neu.</translation>
+    </message>
+</context>
+<context>
     <name>OwnCommand</name>
     <message>
         <source>Start Database Server</source>

@@ -846,6 +846,25 @@
     </message>
 </context>
 <context>
+    <name>OnDemandModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 est manquant</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Vantorel</source>
+        <translation>%1 appartient à une autre version de Vantorel</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 est introuvable</translation>
+    </message>
+    <message>
+        <source>The part of Vantorel that reaches the keyring and the network could not be loaded: %1. Reinstall Vantorel.</source>
+        <translation>La partie de Vantorel qui accède au trousseau et au réseau n’a pas pu être chargée : %1. Réinstallez Vantorel.</translation>
+    </message>
+</context>
+<context>
     <name>OwnCommand</name>
     <message>
         <source>Start Database Server</source>

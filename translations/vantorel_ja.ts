@@ -830,6 +830,25 @@
     </message>
 </context>
 <context>
+    <name>OnDemandModule</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another version of Vantorel</source>
+        <translation>%1 は別のバージョンの Vantorel のものです</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>The part of Vantorel that reaches the keyring and the network could not be loaded: %1. Reinstall Vantorel.</source>
+        <translation>キーリングとネットワークにアクセスする Vantorel の部分を読み込めませんでした: %1。Vantorel を再インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>OwnCommand</name>
     <message>
         <source>Start Database Server</source>

@@ -4,6 +4,7 @@
 #include "DatabaseTable.h"
 #include "FmsadminTask.h"
 #include "KeychainHelper.h"
+#include "OnDemandModule.h"
 #include "ServerStatusCheck.h"
 
 using namespace Qt::StringLiterals;
@@ -86,7 +87,9 @@ void CheckRun::readStoredPassword()
                 break;
             case KeychainHelper::ReadOutcome::unreadable:
                 m_report.missingCredentials =
-                    u"the system keyring (Secret Service) could not be read: it is locked or not running"_s;
+                    OnDemandModule::failure().isEmpty()
+                        ? u"the system keyring (Secret Service) could not be read: it is locked or not running"_s
+                        : OnDemandModule::failure();
                 break;
             }
             finish();

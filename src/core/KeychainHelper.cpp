@@ -1,24 +1,28 @@
 #include "KeychainHelper.h"
 
+#include "KeychainJobs.h"
+#include "OnDemandModule.h"
 #include "SecretServiceSearch.h"
 
-#include <QPointer>
 #include <QStringDecoder>
-#include <qt6keychain/keychain.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A job deletes itself once it has answered. One still waiting when its caller is gone is left to
-// finish on its own: the store's backend still refers to it until then.
-template <typename JobType> JobType* makeJob(const QString& service, const QString& account)
+// Null when the on-demand module cannot be loaded: every job then fails at once, as a store that
+// cannot be reached does.
+KeychainJobs* jobs()
 {
-    auto* job = new JobType(service);
-    job->setAutoDelete(true);
-    job->setKey(account);
-    job->setInsecureFallback(false);
-    return job;
+    const auto entry = OnDemandModule::function<KeychainJobs::Entry>(KeychainJobs::entry);
+    return entry ? entry() : nullptr;
+}
+
+// Answers later, as a job would.
+template <typename Done> void failLater(QObject* context, Done done)
+{
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done)] { done(KeychainJobs::Outcome::failed); }, Qt::QueuedConnection);
 }
 
 KeychainHelper::ReadResult decoded(const QByteArray& bytes)
@@ -30,41 +34,30 @@ KeychainHelper::ReadResult decoded(const QByteArray& bytes)
     return {KeychainHelper::ReadOutcome::found, password};
 }
 
-void write(const QString& password, const QString& service, const QString& account, QObject* context,
-           std::function<void(bool)> done)
-{
-    auto* addition = makeJob<QKeychain::WritePasswordJob>(service, account);
-    addition->setBinaryData(password.toUtf8());
-    QObject::connect(
-        addition, &QKeychain::Job::finished, context,
-        [done = std::move(done)](QKeychain::Job* job) { done(job->error() == QKeychain::NoError); });
-    addition->start();
-}
-
 } // namespace
 
 void KeychainHelper::loadPassword(const QString& service, const QString& account, QObject* context,
                                   std::function<void(const ReadResult&)> done)
 {
-    auto* job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    QObject::connect(
-        job, &QKeychain::Job::finished, context,
-        [service, account, context, done = std::move(done)](QKeychain::Job* finished) {
-            const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
-            if (read->error() == QKeychain::NoError) {
-                done(decoded(read->binaryData()));
-            } else if (read->error() != QKeychain::EntryNotFound) {
-                done({ReadOutcome::unreadable, {}});
-            } else {
-                // A locked store may report its locked item as missing: only an item
-                // that is really not there makes the answer final.
-                using SecretServiceSearch::ItemState;
-                SecretServiceSearch::findItem(service, account, context, [done](ItemState state) {
-                    done({state == ItemState::locked ? ReadOutcome::unreadable : ReadOutcome::absent, {}});
-                });
-            }
-        });
-    job->start();
+    auto answered = [service, account, context, done = std::move(done)](KeychainJobs::Outcome outcome,
+                                                                        const QByteArray& secret) {
+        if (outcome == KeychainJobs::Outcome::done) {
+            done(decoded(secret));
+        } else if (outcome != KeychainJobs::Outcome::entryNotFound) {
+            done({ReadOutcome::unreadable, {}});
+        } else {
+            // A locked store may report its locked item as missing: only an item
+            // that is really not there makes the answer final.
+            using SecretServiceSearch::ItemState;
+            SecretServiceSearch::findItem(service, account, context, [done](ItemState state) {
+                done({state == ItemState::locked ? ReadOutcome::unreadable : ReadOutcome::absent, {}});
+            });
+        }
+    };
+    if (KeychainJobs* store = jobs())
+        store->read(service, account, context, std::move(answered));
+    else
+        failLater(context, [answered](KeychainJobs::Outcome outcome) { answered(outcome, {}); });
 }
 
 void KeychainHelper::savePassword(const QString& password, const QString& service, const QString& account,
@@ -76,25 +69,33 @@ void KeychainHelper::savePassword(const QString& password, const QString& servic
     }
     // The store's write replaces an item in place: there is never a moment with no item, which a
     // failed addition, a crash or the time limit at quit could make permanent.
-    write(password, service, account, context, std::move(done));
+    auto written = [done = std::move(done)](KeychainJobs::Outcome outcome) {
+        done(outcome == KeychainJobs::Outcome::done);
+    };
+    if (KeychainJobs* store = jobs())
+        store->write(service, account, password.toUtf8(), context, std::move(written));
+    else
+        failLater(context, std::move(written));
 }
 
 void KeychainHelper::removePassword(const QString& service, const QString& account, QObject* context,
                                     std::function<void(bool)> done)
 {
-    auto* removal = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    QObject::connect(removal, &QKeychain::Job::finished, context,
-                     [service, account, context, done = std::move(done)](QKeychain::Job* job) {
-                         // A locked item may survive a removal that reports no error.
-                         const bool removed =
-                             job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
-                         using SecretServiceSearch::ItemState;
-                         SecretServiceSearch::findItem(
-                             service, account, context, [removed, done](ItemState state) {
-                                 done(state == ItemState::unknown ? removed : state == ItemState::missing);
-                             });
-                     });
-    removal->start();
+    KeychainJobs* store = jobs();
+    if (!store) {
+        failLater(context, [done = std::move(done)](KeychainJobs::Outcome) { done(false); });
+        return;
+    }
+    store->remove(service, account, context,
+                  [service, account, context, done = std::move(done)](KeychainJobs::Outcome outcome) {
+                      // A locked item may survive a removal that reports no error.
+                      const bool removed = outcome != KeychainJobs::Outcome::failed;
+                      using SecretServiceSearch::ItemState;
+                      SecretServiceSearch::findItem(
+                          service, account, context, [removed, done](ItemState state) {
+                              done(state == ItemState::unknown ? removed : state == ItemState::missing);
+                          });
+                  });
 }
 
 QString KeychainHelper::storeName()

@@ -3,6 +3,7 @@
 // pass it before it is known.
 
 #include "KeychainHelper.h"
+#include "OnDemandModule.h"
 #include "SecretServiceSearch.h"
 #include "ServerController.h"
 
@@ -305,6 +306,9 @@ void ServerController::dropCommandsWaitingForPassword()
 
 QString ServerController::passwordUnreadableText()
 {
+    // Without its module the program cannot reach the store at all: unlocking would not help.
+    if (const QString missing = OnDemandModule::failure(); !missing.isEmpty())
+        return missing;
     return tr("The password could not be read from the %1. Unlock it, or enter the password in Settings.")
         .arg(KeychainHelper::storeName());
 }

@@ -1,13 +1,12 @@
 #include "UpdateChecker.h"
 
 #include "AutoCheckSetting.h"
-#include "NetworkFailureText.h"
+#include "OnDemandModule.h"
 #include "ReleaseInfo.h"
-#include "UpdateDownload.h"
+#include "UpdateTransport.h"
 #include "VersionInfoDecoding.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -25,12 +24,22 @@ bool isHttps(const QUrl& url)
 UpdateChecker::UpdateChecker(UpdateConnection connection, QObject* parent)
     : QObject(parent)
     , m_connection(std::move(connection))
-    , m_network(new QNetworkAccessManager(this))
     , m_autoCheckOnLaunch(AutoCheckSetting::fromStored(QSettings().value(AutoCheckSetting::key())))
 {
 }
 
 UpdateChecker::~UpdateChecker() = default;
+
+UpdateTransport* UpdateChecker::transport(QString* why)
+{
+    if (!m_transport) {
+        if (const auto entry = OnDemandModule::function<UpdateTransport::Entry>(UpdateTransport::entry))
+            m_transport = entry(this);
+        else
+            *why = OnDemandModule::failure();
+    }
+    return m_transport;
+}
 
 void UpdateChecker::setState(const UpdateCheckState& value)
 {
@@ -99,17 +108,23 @@ void UpdateChecker::fetchLatestVersionInfo(FetchHandler handler)
             Qt::QueuedConnection);
         return;
     }
-    QNetworkReply* reply = m_network->get(m_connection.requestFor(m_connection.versionURL));
-    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            handler(std::nullopt, networkFailureText(*reply));
-            return;
-        }
-        QString error;
-        const std::optional<VersionInfo> info = decodeVersionInfo(reply->readAll(), &error);
-        handler(info, error);
-    });
+    QString why;
+    UpdateTransport* network = transport(&why);
+    if (!network) {
+        QMetaObject::invokeMethod(
+            this, [handler, why] { handler(std::nullopt, why); }, Qt::QueuedConnection);
+        return;
+    }
+    network->fetch(m_connection, m_connection.versionURL, this,
+                   [handler](const std::optional<QByteArray>& body, const QString& error) {
+                       if (!body) {
+                           handler(std::nullopt, error);
+                           return;
+                       }
+                       QString decodingError;
+                       const std::optional<VersionInfo> info = decodeVersionInfo(*body, &decodingError);
+                       handler(info, decodingError);
+                   });
 }
 
 void UpdateChecker::downloadUpdate(const QString& link)
@@ -131,30 +146,25 @@ void UpdateChecker::downloadUpdate(const QString& link)
 
 void UpdateChecker::startDownload(const QUrl& url, const QString& destination)
 {
+    QString why;
+    UpdateTransport* network = transport(&why);
+    if (!network) {
+        setState(UpdateCheckState::error(why));
+        return;
+    }
     setState(UpdateCheckState::downloading(0));
-    auto* download = new UpdateDownload(destination, this);
-    connect(download, &UpdateDownload::progress, this,
-            [this](double fraction) { setState(UpdateCheckState::downloading(fraction)); });
-    connect(download, &UpdateDownload::finished, this, [this, download](const QUrl& fileURL) {
-        download->deleteLater();
-        setState(UpdateCheckState::downloaded(fileURL));
-    });
-    connect(download, &UpdateDownload::failed, this, [this, download](const QString& message) {
-        download->deleteLater();
-        setState(UpdateCheckState::error(message));
-    });
+    UpdateTransport::DownloadReport report;
+    report.progress = [this](double fraction) { setState(UpdateCheckState::downloading(fraction)); };
+    report.finished = [this](const QUrl& fileURL) { setState(UpdateCheckState::downloaded(fileURL)); };
+    report.failed = [this](const QString& message) { setState(UpdateCheckState::error(message)); };
     // An earlier download still running goes on and still reports; only cancelDownload() stops one.
-    m_downloadTask = download;
-    download->start(m_network, m_connection.requestFor(url));
+    m_cancelDownload = network->download(m_connection, url, destination, this, std::move(report));
 }
 
 void UpdateChecker::cancelDownload()
 {
-    if (m_downloadTask) {
-        m_downloadTask->cancel();
-        m_downloadTask->deleteLater();
-    }
-    m_downloadTask = nullptr;
+    if (m_cancelDownload)
+        std::exchange(m_cancelDownload, nullptr)();
     setShowSheet(false);
     setState(UpdateCheckState::idle());
 }

@@ -6,12 +6,10 @@
 #include "VersionInfo.h"
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
-class UpdateDownload;
+class UpdateTransport;
 
 // Finds out whether a newer release of this program exists and downloads it on request. The update
 // sheet shows `state` and is open while `showSheet` is true. All state is read and written on the
@@ -66,13 +64,15 @@ private:
     void startDownload(const QUrl& url, const QString& destination);
 
     void setState(const UpdateCheckState& value);
+    // Loads the network part on first use; null, with the reason in `why`, when it is missing.
+    UpdateTransport* transport(QString* why);
 
     const UpdateConnection m_connection;
-    QNetworkAccessManager* m_network;
+    UpdateTransport* m_transport = nullptr; // a child, made on first use
     SaveDestinationPicker m_picker;
 
     UpdateCheckState m_state;
     bool m_showSheet = false;
     bool m_autoCheckOnLaunch = true;
-    QPointer<UpdateDownload> m_downloadTask;
+    std::function<void()> m_cancelDownload;
 };

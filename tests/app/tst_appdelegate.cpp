@@ -51,10 +51,11 @@ QStringList titles(const QMenu* menu)
     return result;
 }
 
-// Notes whether a watched widget has been painted, and whether a network manager it watches was
-// asked for a request (its reply is created as its child) before that.
+// Notes whether the frame has been painted, and whether a network manager was asked for a request
+// (its reply is created as its child) before that.
 class LaunchWatch : public QObject {
 public:
+    QObject* frame = nullptr; // whose paint counts
     bool painted = false;
     bool requested = false;
     bool requestedBeforePaint = false;
@@ -62,7 +63,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched == frame)
             painted = true;
         if (event->type() == QEvent::ChildAdded && qobject_cast<QNetworkAccessManager*>(watched)) {
             requested = true;
@@ -297,11 +298,11 @@ private Q_SLOTS:
             VantorelApp app(standIns.makeDelegate());
             ServerController& controller = app.appDelegate().controller();
             LaunchWatch watch;
-            auto* network = app.appDelegate().updateChecker().findChild<QNetworkAccessManager*>();
-            QVERIFY(network);
-            network->installEventFilter(&watch);
+            // The network part comes into being with its first request: only the whole
+            // application sees it.
+            QCoreApplication::instance()->installEventFilter(&watch);
             app.launch();
-            app.mainWindow()->contentView()->installEventFilter(&watch);
+            watch.frame = app.mainWindow()->contentView();
             bool paintedBeforeLoad = false;
             connect(&controller, &ServerController::passwordChanged, &watch,
                     [&] { paintedBeforeLoad = watch.painted; });

@@ -119,7 +119,7 @@ UpdateConnection TestUpdateChecker::connectionFor(const QString& versionPath, bo
     UpdateConnection connection;
     connection.versionURL = m_server->url(versionPath);
     if (trusted)
-        connection.extraCaCertificates = {m_certificates.authority};
+        connection.extraCaCertificates = {m_certificates.authority.toPem()};
     connection.transferTimeout = std::chrono::milliseconds(TestSupport::scaledTimeout(1500));
     return connection;
 }
@@ -213,8 +213,9 @@ void TestUpdateChecker::checks()
     // already showing it.
     UpdateChecker launch(connectionFor(path, trusted));
     ChangeLog launchLog(launch);
-    QSignalSpy replies(launch.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
     launch.checkForUpdatesIfEnabled();
+    // The network part exists once the check asked for it.
+    QSignalSpy replies(launch.findChild<QNetworkAccessManager*>(), &QNetworkAccessManager::finished);
     QVERIFY(launchLog.entries.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, TestSupport::scaledTimeout(10000));
     QCoreApplication::processEvents();

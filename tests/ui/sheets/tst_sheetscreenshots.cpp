@@ -162,7 +162,7 @@ private:
     {
         UpdateConnection connection;
         connection.versionURL = version;
-        connection.extraCaCertificates = {m_certificates.authority};
+        connection.extraCaCertificates = {m_certificates.authority.toPem()};
         auto result = std::make_unique<UpdateChecker>(connection);
         result->setDestinationPicker([destination](const QString&, const QString&, const QString&,
                                                    std::function<void(const QString&)> answer) {

@@ -71,7 +71,7 @@ private:
     {
         UpdateConnection connection;
         connection.versionURL = m_server->url(versionPath);
-        connection.extraCaCertificates = {m_certificates.authority};
+        connection.extraCaCertificates = {m_certificates.authority.toPem()};
         connection.transferTimeout = std::chrono::milliseconds(settle());
         auto result = std::make_unique<UpdateChecker>(connection);
         result->setDestinationPicker([this, destination](const QString& title, const QString& name,

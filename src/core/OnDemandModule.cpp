@@ -1,0 +1,111 @@
+#include "OnDemandModule.h"
+
+#include "BuildInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <atomic>
+#include <dlfcn.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(OnDemandModule)
+};
+
+struct Module {
+    void* handle = nullptr;
+    QString failure;
+};
+
+QByteArray expectedBuild()
+{
+    return QByteArray(BuildInfo::version) + '+' + QByteArray::number(OnDemandModule::interfaceRevision);
+}
+
+// Where the module is looked for, first to last: through the program's own library search path,
+// which only the build tree sets (an installed program has none), then at its installed place
+// relative to the program's real location. Never the working folder.
+QStringList candidates()
+{
+    const QString file = QStringLiteral(VANTOREL_ONDEMAND_FILE);
+    QStringList paths;
+#ifdef Q_OS_MACOS
+    paths << u"@rpath/"_s + file;
+#else
+    paths << file;
+#endif
+    if (QCoreApplication::instance())
+        paths << QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                                 QStringLiteral(VANTOREL_ONDEMAND_RELATIVE_DIR) + u'/' + file);
+    return paths;
+}
+
+Module load()
+{
+    const QString file = QStringLiteral(VANTOREL_ONDEMAND_FILE);
+    QString reason;
+    for (const QString& path : candidates()) {
+        const bool searched = !path.startsWith(u'/');
+        if (!searched && !QFileInfo::exists(path)) {
+            if (reason.isEmpty())
+                reason = Text::tr("%1 is missing").arg(path);
+            continue;
+        }
+        // Every symbol is resolved now: a library the module needs that is missing is reported
+        // here, not as a crash at its first call.
+        void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const QString error = QString::fromLocal8Bit(::dlerror());
+            // Not found on the search path is no reason to stop looking.
+            if (!(searched && error.startsWith(file + u':')))
+                reason = error;
+            continue;
+        }
+        using Build = const char* (*)();
+        const auto build = reinterpret_cast<Build>(::dlsym(handle, OnDemandModule::buildEntry));
+        if (!build || expectedBuild() != build()) {
+            // Left loaded: unloading code that may have started threads is not safe.
+            Dl_info where{};
+            const bool located = build && ::dladdr(reinterpret_cast<void*>(build), &where) && where.dli_fname;
+            reason = Text::tr("%1 belongs to another version of Vantorel")
+                         .arg(located ? QFile::decodeName(where.dli_fname) : path);
+            continue;
+        }
+        return {handle, {}};
+    }
+    if (reason.isEmpty())
+        reason = Text::tr("%1 was not found").arg(file);
+    return {nullptr, Text::tr("The part of Vantorel that reaches the keyring and the network could not be "
+                              "loaded: %1. Reinstall Vantorel.")
+                         .arg(reason)};
+}
+
+// Set once the one load has been tried, so that failure() never loads the module itself.
+std::atomic<const Module*> triedModule{nullptr};
+
+const Module& module()
+{
+    static const Module loaded = load();
+    triedModule.store(&loaded, std::memory_order_release);
+    return loaded;
+}
+
+} // namespace
+
+void* OnDemandModule::entry(const char* name)
+{
+    const Module& loaded = module();
+    return loaded.handle ? ::dlsym(loaded.handle, name) : nullptr;
+}
+
+QString OnDemandModule::failure()
+{
+    const Module* tried = triedModule.load(std::memory_order_acquire);
+    return tried ? tried->failure : QString();
+}
