@@ -2,6 +2,7 @@
 
 #include "HealthMonitor.h"
 #include "HealthPresentation.h"
+#include "SelectableLabel.h"
 #include "StatusDot.h"
 #include "SymbolWidgets.h"
 #include "TextStyles.h"
@@ -62,10 +63,9 @@ HealthSection::HealthSection(HealthMonitor& monitor, QWidget* parent)
         Row& row = m_rows[qsizetype(kind)];
         row.dot = new StatusDot(this);
         row.dot->setObjectName(QLatin1StringView(objectNameOf(kind)) + u"Dot"_s);
-        row.label = new QLabel(this);
+        row.label = new SelectableLabel(this);
         row.label->setObjectName(QLatin1StringView(objectNameOf(kind)));
         row.label->setWordWrap(true);
-        row.label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
