@@ -15,7 +15,7 @@ SelectableLabel::SelectableLabel(const QString& text, QWidget* parent)
 bool SelectableLabel::event(QEvent* event)
 {
     // A selection starts with a press, and the pointer enters the label before it can press.
-    if (event->type() == QEvent::Enter && textInteractionFlags() == Qt::NoTextInteraction)
+    if (event->type() == QEvent::Enter && !textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
         setTextInteractionFlags(Qt::TextSelectableByMouse);
     return QLabel::event(event);
 }
