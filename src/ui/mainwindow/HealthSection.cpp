@@ -70,7 +70,10 @@ HealthSection::HealthSection(HealthMonitor& monitor, QWidget* parent)
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
         line->addWidget(row.dot, 0, Qt::AlignTop | Qt::AlignHCenter);
-        line->addWidget(row.label, 1);
+        // As tall as its text and centred by the layout: drawn the same whether or not the label
+        // has yet built what selecting needs, which places the text a rounding apart in a row
+        // that the events button makes taller.
+        line->addWidget(row.label, 1, Qt::AlignVCenter);
         if (kind == HealthItemKind::events)
             line->addWidget(m_eventsButton, 0, Qt::AlignVCenter);
         column()->addLayout(line);
