@@ -2,6 +2,7 @@
 
 #include "HealthMonitor.h"
 #include "HealthPresentation.h"
+#include "SelectableLabel.h"
 #include "StatusDot.h"
 #include "SymbolWidgets.h"
 #include "TextStyles.h"
@@ -62,15 +63,17 @@ HealthSection::HealthSection(HealthMonitor& monitor, QWidget* parent)
         Row& row = m_rows[qsizetype(kind)];
         row.dot = new StatusDot(this);
         row.dot->setObjectName(QLatin1StringView(objectNameOf(kind)) + u"Dot"_s);
-        row.label = new QLabel(this);
+        row.label = new SelectableLabel(this);
         row.label->setObjectName(QLatin1StringView(objectNameOf(kind)));
         row.label->setWordWrap(true);
-        row.label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
         line->addWidget(row.dot, 0, Qt::AlignTop | Qt::AlignHCenter);
-        line->addWidget(row.label, 1);
+        // As tall as its text and centred by the layout: drawn the same whether or not the label
+        // has yet built what selecting needs, which places the text a rounding apart in a row
+        // that the events button makes taller.
+        line->addWidget(row.label, 1, Qt::AlignVCenter);
         if (kind == HealthItemKind::events)
             line->addWidget(m_eventsButton, 0, Qt::AlignVCenter);
         column()->addLayout(line);

@@ -1,5 +1,6 @@
 #include "StatusSection.h"
 
+#include "SelectableLabel.h"
 #include "ServerController.h"
 #include "StatusDot.h"
 #include "StatusPresentation.h"
@@ -43,6 +44,14 @@ QWidget* figure(const QString& symbol, QLabel* text, QWidget* parent)
     return widget;
 }
 
+// Shows or hides `widget` only when that changes anything: showing a widget that was never hidden
+// polishes it and lays it out at once, which before the window is shown is work done twice.
+void setShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 } // namespace
 
 StatusSection::StatusSection(ServerController& controller, const QString& serverName, QWidget* parent)
@@ -53,7 +62,7 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_checkedLabel(secondaryCaption(this))
     , m_refreshButton(new SymbolButton(u"arrow.clockwise.circle"_s, secondaryTint(), 18, tr("Refresh status"),
                                        tr("Check the server's status now"), this))
-    , m_serverName(new QLabel(serverName, this))
+    , m_serverName(new SelectableLabel(serverName, this))
     , m_hintRow(new QWidget(this))
     , m_hintLabel(secondaryCaption(m_hintRow))
     , m_figuresRow(new QWidget(this))
@@ -73,7 +82,6 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     m_refreshButton->setObjectName(u"refreshButton"_s);
     m_serverName->setObjectName(u"serverName"_s);
     m_serverName->setFont(TextStyles::subheadline());
-    m_serverName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_hintLabel->setObjectName(u"statsHint"_s);
     m_hintLabel->setWordWrap(true);
     m_clientsText->setObjectName(u"clientsFigure"_s);
@@ -126,12 +134,12 @@ void StatusSection::render()
 
     const QString checked = checkedText(m_controller.lastChecked());
     m_checkedLabel->setText(checked);
-    m_checkedLabel->setVisible(!checked.isEmpty());
+    setShown(m_checkedLabel, !checked.isEmpty());
 
     const StatsRowForm form = statsRowForm(status, m_controller.username());
     const bool figures = form == StatsRowForm::figures;
-    m_hintRow->setVisible(!figures);
-    m_figuresRow->setVisible(figures);
+    setShown(m_hintRow, !figures);
+    setShown(m_figuresRow, figures);
     if (!figures) {
         m_hintLabel->setText(statsHint(form));
         return;

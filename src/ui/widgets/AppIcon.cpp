@@ -6,23 +6,25 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Draws the SVG at whatever size is asked for, when it is asked for, so that no size is a blurry
-// scaling of another and no large size is drawn before it is needed.
+// scaling of another and no large size is drawn before it is needed. The drawing is parsed once,
+// when it is checked, and shared by every copy of the icon.
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path)
-        : m_path(std::move(path))
+    explicit SvgIconEngine(std::shared_ptr<QSvgRenderer> renderer)
+        : m_renderer(std::move(renderer))
     {
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        QSvgRenderer(m_path).render(painter, rect);
+        m_renderer->render(painter, rect);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -51,11 +53,11 @@ public:
         return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_renderer); }
     QString key() const override { return u"VantorelSvgIconEngine"_s; }
 
 private:
-    QString m_path;
+    std::shared_ptr<QSvgRenderer> m_renderer;
 };
 
 } // namespace
@@ -67,9 +69,10 @@ QString AppIcon::resourcePath()
 
 QIcon AppIcon::load(const QString& path)
 {
-    if (!QSvgRenderer(path).isValid())
+    auto renderer = std::make_shared<QSvgRenderer>(path);
+    if (!renderer->isValid())
         return QApplication::windowIcon();
-    return QIcon(new SvgIconEngine(path));
+    return QIcon(new SvgIconEngine(std::move(renderer)));
 }
 
 QIcon AppIcon::icon()

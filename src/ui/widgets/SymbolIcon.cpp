@@ -1,6 +1,7 @@
 #include "SymbolIcon.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -40,6 +41,40 @@ const QImage& coverage(const QString& symbol, int pixels)
     }
     return *drawn.insert(key, image);
 }
+
+class SymbolIconEngine : public QIconEngine {
+public:
+    SymbolIconEngine(QString symbol, QColor color, QColor disabledColor)
+        : m_symbol(std::move(symbol))
+        , m_color(color)
+        , m_disabledColor(disabledColor)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int size = qMin(rect.width(), rect.height());
+        painter->drawPixmap(QRect(rect.topLeft(), QSize(size, size)),
+                            SymbolIcon::pixmap(m_symbol, colorFor(mode), size, dpr));
+    }
+
+    // `size` counts device pixels; QIcon sets the pixel ratio of what it hands on.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        return SymbolIcon::pixmap(m_symbol, colorFor(mode), qMin(size.width(), size.height()));
+    }
+
+    QIconEngine* clone() const override { return new SymbolIconEngine(m_symbol, m_color, m_disabledColor); }
+    QString key() const override { return u"VantorelSymbolIconEngine"_s; }
+
+private:
+    QColor colorFor(QIcon::Mode mode) const { return mode == QIcon::Disabled ? m_disabledColor : m_color; }
+
+    QString m_symbol;
+    QColor m_color;
+    QColor m_disabledColor;
+};
 
 } // namespace
 
@@ -82,4 +117,9 @@ QIcon SymbolIcon::icon(const QString& symbol, const QColor& color, const QColor&
     result.addPixmap(normal, QIcon::Active);
     result.addPixmap(pixmap(symbol, disabledColor, size, dpr), QIcon::Disabled);
     return result;
+}
+
+QIcon SymbolIcon::drawnIcon(const QString& symbol, const QColor& color, const QColor& disabledColor)
+{
+    return QIcon(new SymbolIconEngine(symbol, color, disabledColor));
 }

@@ -21,4 +21,8 @@ QPixmap pixmap(const QString& symbol, const QColor& color, int size, qreal dpr =
 QIcon icon(const QString& symbol, const QColor& color, const QColor& disabledColor, int size,
            qreal dpr = 1.0);
 
+// The same icon, drawn only when it is first shown and only at the sizes and in the states it is
+// shown in: a button that stays hidden or enabled never draws the others.
+QIcon drawnIcon(const QString& symbol, const QColor& color, const QColor& disabledColor);
+
 } // namespace SymbolIcon

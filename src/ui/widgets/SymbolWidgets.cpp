@@ -45,8 +45,19 @@ void SymbolLabel::changeEvent(QEvent* event)
         render();
 }
 
+void SymbolLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    if (m_stale)
+        render();
+}
+
 void SymbolLabel::render()
 {
+    // A symbol that is not on screen is drawn when it is shown.
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
     setPixmap(SymbolIcon::pixmap(m_symbol, m_tint(palette()), m_size, devicePixelRatioF()));
 }
 
@@ -75,8 +86,7 @@ void SymbolButton::changeEvent(QEvent* event)
 void SymbolButton::render()
 {
     const QColor color = m_tint(palette());
-    setIcon(SymbolIcon::icon(m_symbol, color, secondaryColor(palette()), iconSize().width(),
-                             devicePixelRatioF()));
+    setIcon(SymbolIcon::drawnIcon(m_symbol, color, secondaryColor(palette())));
 }
 
 ActionButton::ActionButton(const QString& title, const QString& symbol, ColorFor iconColor, QWidget* parent)
@@ -105,6 +115,5 @@ void ActionButton::changeEvent(QEvent* event)
 
 void ActionButton::render()
 {
-    setIcon(SymbolIcon::icon(m_symbol, m_iconColor(palette()), secondaryColor(palette()), actionIconSize,
-                             devicePixelRatioF()));
+    setIcon(SymbolIcon::drawnIcon(m_symbol, m_iconColor(palette()), secondaryColor(palette())));
 }

@@ -13,7 +13,7 @@ using ColorFor = std::function<QColor(const QPalette&)>;
 // The secondary colour of symbols and small text.
 ColorFor secondaryTint();
 
-// A symbol shown as an image, re-tinted whenever the palette changes.
+// A symbol shown as an image, re-tinted whenever the palette changes, drawn once it is shown.
 class SymbolLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,12 +22,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void render();
     QString m_symbol;
     ColorFor m_tint;
     int m_size;
+    bool m_stale = true;
 };
 
 // A plain, borderless button that shows only a symbol. It has no text of its own, so it carries an
