@@ -64,8 +64,8 @@ void UpdateDownload::start(QNetworkAccessManager* network, QNetworkRequest reque
     request.setRawHeader("Accept-Encoding", "identity");
     // Qt re-arms its own transfer time-out through a queued call for every few kilobytes received,
     // which on a fast link costs more than the file writes; this timer is re-armed once per batch.
-    const int timeout =
-        request.transferTimeout() > 0 ? request.transferTimeout() : network->transferTimeout();
+    // A request without a time-out of its own keeps the manager's, which Qt applies as before.
+    const int timeout = request.transferTimeout();
     request.setTransferTimeout(0);
     m_reply = network->get(request);
     // Bounds what waits in memory between the network and the disk: beyond this, Qt stops reading
