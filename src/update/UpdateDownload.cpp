@@ -11,7 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 readBufferSize = 1024 * 1024;
+// Qt's network thread hands each piece it decrypts (a few kilobytes) to this thread as an event of
+// its own for as long as the reply's buffer has room; once the buffer is full, what arrives meanwhile
+// waits in the socket and crosses over in one large piece. A small bound therefore means far fewer
+// hand-offs, not a slower transfer: measured on loopback HTTPS, 64 KiB used the least processor time
+// of the sizes from 16 KiB to 4 MiB, and it still bounds what waits in memory for the disk.
+constexpr qint64 readBufferSize = 64 * 1024;
 constexpr qint64 writeBufferSize = 64 * 1024;
 constexpr qint64 progressSteps = 1000;
 
@@ -29,6 +34,11 @@ UpdateDownload::UpdateDownload(const QString& destination, QObject* parent)
 {
     // Never write straight into the destination: a failed transfer must not leave half a file there.
     m_file.setDirectWriteFallback(false);
+    m_stall.setSingleShot(true);
+    connect(&m_stall, &QTimer::timeout, this, [this] {
+        if (!m_done && m_reply)
+            m_reply->abort(); // reports finished at once, which complete() reports as a time-out
+    });
 }
 
 UpdateDownload::~UpdateDownload()
@@ -52,12 +62,21 @@ void UpdateDownload::start(QNetworkAccessManager* network, QNetworkRequest reque
     // The file exactly as the server holds it: no transparent decompression, whose output would not
     // match the announced length.
     request.setRawHeader("Accept-Encoding", "identity");
+    // Qt re-arms its own transfer time-out through a queued call for every few kilobytes received,
+    // which on a fast link costs more than the file writes; this timer is re-armed once per batch.
+    // A request without a time-out of its own keeps the manager's, which Qt applies as before.
+    const int timeout = request.transferTimeout();
+    request.setTransferTimeout(0);
     m_reply = network->get(request);
     // Bounds what waits in memory between the network and the disk: beyond this, Qt stops reading
     // from the connection until the file has caught up.
     m_reply->setReadBufferSize(readBufferSize);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::writeAvailable);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::complete);
+    if (timeout > 0) {
+        m_stall.setInterval(timeout);
+        m_stall.start();
+    }
 }
 
 void UpdateDownload::cancel()
@@ -65,6 +84,7 @@ void UpdateDownload::cancel()
     if (m_done)
         return;
     m_done = true;
+    m_stall.stop();
     if (m_reply) {
         m_reply->abort(); // reports finished at once; complete() ignores it now
         m_reply->deleteLater();
@@ -91,6 +111,8 @@ void UpdateDownload::writeAvailable()
     }
     if (arrived == 0)
         return;
+    if (m_stall.isActive())
+        m_stall.start();
     m_written += arrived;
     // Reported whenever what is written reaches a further thousandth of the whole, judged after
     // every piece (Qt's own progress signal skips pieces that come close together, which could
@@ -123,6 +145,7 @@ void UpdateDownload::complete()
     if (m_done)
         return;
     m_done = true;
+    m_stall.stop();
     m_reply->deleteLater();
     if (!m_file.commit()) {
         Q_EMIT failed(couldNotSave(m_file.errorString()));
@@ -134,6 +157,7 @@ void UpdateDownload::complete()
 void UpdateDownload::fail(const QString& message)
 {
     m_done = true;
+    m_stall.stop();
     if (m_reply) {
         m_reply->abort();
         m_reply->deleteLater();

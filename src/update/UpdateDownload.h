@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -25,7 +26,8 @@ public:
     QString destination() const { return m_file.fileName(); }
 
     // Sends the request on `network`; reports a failure at once when the temporary file cannot be
-    // created.
+    // created. The request's transfer time-out is kept by the download itself: it fails when no data
+    // has moved for that long.
     void start(QNetworkAccessManager* network, QNetworkRequest request);
     void cancel();
 
@@ -43,6 +45,7 @@ private:
 
     QSaveFile m_file;
     QByteArray m_buffer;
+    QTimer m_stall; // runs out when no data has arrived for the transfer time-out
     QPointer<QNetworkReply> m_reply;
     qint64 m_written = 0;
     qint64 m_length = -1; // announced by the server; 0 when it announced none, -1 until known

@@ -2,6 +2,7 @@
 
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -139,13 +140,22 @@ void HttpsTestServer::pump(QSslSocket* socket)
         return;
     Connection& connection = *open;
     // Queue only a little at a time, so that a large body never sits in memory.
-    while (connection.sent < connection.toSend &&
+    while (connection.sent < connection.toSend && !connection.pausing &&
            socket->encryptedBytesToWrite() + socket->bytesToWrite() < maxQueued) {
         const qint64 size = std::min(connection.toSend - connection.sent, chunkSize);
         socket->write(connection.answer.generatedSize >= 0
                           ? generatedChunk().left(size)
                           : connection.answer.body.mid(connection.sent, size));
         connection.sent += size;
+        if (connection.answer.paceMs > 0) {
+            connection.pausing = true;
+            QTimer::singleShot(connection.answer.paceMs, socket, [this, socket] {
+                if (auto paused = m_open.find(socket); paused != m_open.end()) {
+                    paused->pausing = false;
+                    pump(socket);
+                }
+            });
+        }
     }
     if (connection.sent < connection.toSend)
         return;

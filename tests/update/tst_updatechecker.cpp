@@ -327,6 +327,10 @@ void TestUpdateChecker::downloads_data()
     QTest::newRow("empty file") << TestResponse{"", 0, 200, Ending::complete} << false << false;
     QTest::newRow("replaces an existing file")
         << TestResponse{"the new release", -1, 200, Ending::complete} << true << true;
+    // Longer in all than the transfer time-out, but never silent for that long.
+    const int pace = TestSupport::scaledTimeout(1500) / 4;
+    QTest::newRow("slow but steady") << TestResponse{"", 10 * 64 * 1024, 200, Ending::complete, pace} << false
+                                     << true;
 }
 
 void TestUpdateChecker::downloads()
@@ -386,6 +390,9 @@ void TestUpdateChecker::failedDownloads_data()
         << cut << true << QString() << true << u"Connection closed"_s;
     QTest::newRow("server goes silent") << TestResponse{"", 2'000'000, 200, Ending::stallHalfway} << true
                                         << QString() << false << u"The request timed out."_s;
+    QTest::newRow("server goes silent after the headers")
+        << TestResponse{"", 1, 200, Ending::stallHalfway} << true << QString() << false
+        << u"The request timed out."_s;
     QTest::newRow("not found") << TestResponse{"<html>Not Found</html>", -1, 404, Ending::complete} << true
                                << QString() << true << u"Error transferring"_s;
     QTest::newRow("untrusted certificate")
