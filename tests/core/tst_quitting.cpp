@@ -79,6 +79,27 @@ touch "$d/marker"
         }
         QVERIFY(!QFile::exists(u"/proc/"_s + QString::number(pid)));
     }
+
+    // The background reads finish while the libraries they use are still there: a certificate read
+    // that is loading them, or in its handshake, when the program quits must not outlive them.
+    void quittingDuringACertificateReadEndsCleanly_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        for (const int delay : {0, 5, 10, 20, 40, 80})
+            QTest::addRow("%d ms after the read began", delay) << delay;
+    }
+    void quittingDuringACertificateReadEndsCleanly()
+    {
+        QFETCH(int, delayMs);
+        QTemporaryDir settings;
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedChannels);
+        probe.start(QCoreApplication::applicationDirPath() + u"/quitprobe"_s,
+                    {u"certificate"_s, QString::number(delayMs), settings.path()});
+        QVERIFY(probe.waitForFinished(TestSupport::scaledTimeout(10000)));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuitting)
