@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <cstddef>
 #include <dlfcn.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,21 +31,54 @@ QByteArray expectedBuild()
     return QByteArray(BuildInfo::version) + '+' + QByteArray::number(OnDemandModule::interfaceRevision);
 }
 
-// Where the module is looked for, first to last: through the program's own library search path,
-// which only the build tree sets (an installed program has none), then at its installed place
-// relative to the program's real location. Never the working folder.
-QStringList candidates()
+#if defined(__GLIBC__)
+// The directories of the program's own library search path (its RUNPATH with $ORIGIN expanded,
+// then the system's), as the loader searches them for the program itself. Asked for rather than
+// left to dlopen(), whose search follows the calling object's path: that is not the program's
+// when a sanitizer's interceptor makes the call.
+QStringList programSearchPath()
+{
+    QStringList folders;
+    void* program = ::dlopen(nullptr, RTLD_LAZY);
+    Dl_serinfo size{};
+    if (program && ::dlinfo(program, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size > 0) {
+        std::vector<std::max_align_t> storage(size.dls_size / sizeof(std::max_align_t) + 1);
+        auto* info = reinterpret_cast<Dl_serinfo*>(storage.data());
+        *info = size;
+        if (::dlinfo(program, RTLD_DI_SERINFO, info) == 0) {
+            for (unsigned i = 0; i < info->dls_cnt; ++i)
+                folders << QFile::decodeName(info->dls_serpath[i].dls_name);
+        }
+    }
+    if (program)
+        ::dlclose(program);
+    return folders;
+}
+#endif
+
+// Where the module is looked for, first to last: on the program's own library search path, which
+// only the build tree sets (an installed program has none), then at its installed place relative
+// to the program's real location. Never the working folder. The bool says whether the place is
+// only one of many searched, where not finding it is no reason to stop looking.
+QList<std::pair<QString, bool>> candidates()
 {
     const QString file = QStringLiteral(VANTOREL_ONDEMAND_FILE);
-    QStringList paths;
-#ifdef Q_OS_MACOS
-    paths << u"@rpath/"_s + file;
+    QList<std::pair<QString, bool>> paths;
+#if defined(Q_OS_MACOS)
+    paths.append({u"@rpath/"_s + file, true});
+#elif defined(__GLIBC__)
+    for (const QString& folder : programSearchPath()) {
+        // A relative entry would be the working folder's.
+        if (folder.startsWith(u'/'))
+            paths.append({folder + u'/' + file, true});
+    }
 #else
-    paths << file;
+    paths.append({file, true});
 #endif
     if (QCoreApplication::instance())
-        paths << QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
-                                 QStringLiteral(VANTOREL_ONDEMAND_RELATIVE_DIR) + u'/' + file);
+        paths.append({QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                                      QStringLiteral(VANTOREL_ONDEMAND_RELATIVE_DIR) + u'/' + file),
+                      false});
     return paths;
 }
 
@@ -50,10 +86,9 @@ Module load()
 {
     const QString file = QStringLiteral(VANTOREL_ONDEMAND_FILE);
     QString reason;
-    for (const QString& path : candidates()) {
-        const bool searched = !path.startsWith(u'/');
-        if (!searched && !QFileInfo::exists(path)) {
-            if (reason.isEmpty())
+    for (const auto& [path, searched] : candidates()) {
+        if (path.startsWith(u'/') && !QFileInfo::exists(path)) {
+            if (!searched && reason.isEmpty())
                 reason = Text::tr("%1 is missing").arg(path);
             continue;
         }
