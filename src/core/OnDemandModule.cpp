@@ -1,7 +1,5 @@
 #include "OnDemandModule.h"
 
-#include "BuildInfo.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,11 +23,6 @@ struct Module {
     void* handle = nullptr;
     QString failure;
 };
-
-QByteArray expectedBuild()
-{
-    return QByteArray(BuildInfo::version) + '+' + QByteArray::number(OnDemandModule::interfaceRevision);
-}
 
 #if defined(__GLIBC__)
 // The directories of the program's own library search path (its RUNPATH with $ORIGIN expanded,
@@ -104,7 +97,7 @@ Module load()
         }
         using Build = const char* (*)();
         const auto build = reinterpret_cast<Build>(::dlsym(handle, OnDemandModule::buildEntry));
-        if (!build || expectedBuild() != build()) {
+        if (!build || OnDemandModule::buildStamp() != build()) {
             // Left loaded: unloading code that may have started threads is not safe.
             Dl_info where{};
             const bool located = build && ::dladdr(reinterpret_cast<void*>(build), &where) && where.dli_fname;

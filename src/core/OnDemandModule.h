@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BuildInfo.h"
+
+#include <QByteArray>
 #include <QString>
 
 // The part of the program that needs Qt Network (with Kerberos and libproxy) and the credential
@@ -14,6 +17,10 @@ inline constexpr int interfaceRevision = 1;
 
 // What the module's `vantorel_ondemand_build` returns, and what the program expects it to.
 inline constexpr char buildEntry[] = "vantorel_ondemand_build";
+inline QByteArray buildStamp()
+{
+    return QByteArray(BuildInfo::version) + '+' + QByteArray::number(interfaceRevision);
+}
 
 // The entry point `name` of the module, which is loaded on the first call from any thread and
 // stays loaded; null when the module is missing or unusable, and then failure() says why.
