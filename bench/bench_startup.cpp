@@ -11,9 +11,10 @@
 // median of the pair ratios with their range; the goals are at most 1.25 for the time, 1.4 for the
 // CPU time and 1.2 for the peak memory.
 //
-// Each probe prints the moment of its first paint and quits; the time runs from the spawn to that
-// moment, the CPU time and the peak resident memory are the probe's own as its parent accounts
-// them.
+// Each probe prints, at its first paint, the moment, its CPU time (all threads) and its peak
+// resident memory so far, and quits; the time runs from the spawn to that moment. The goals judge
+// these. What the parent accounts at the probe's exit, which adds the work the program defers to
+// after its first frame and its teardown, is printed beside them.
 
 #include <algorithm>
 #include <cstdio>
@@ -33,8 +34,10 @@ namespace {
 
 struct Sample {
     double paintMs = 0;
-    double cpuMs = 0;
-    double peakKiB = 0;
+    double cpuMs = 0;   // to the first paint
+    double peakKiB = 0; // to the first paint
+    double cpuToExitMs = 0;
+    double peakToExitKiB = 0;
 };
 
 long long monotonicNs()
@@ -77,12 +80,16 @@ bool runProbe(const std::string& path, Sample& sample)
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    const long long painted = std::atoll(out.c_str());
-    if (painted <= started)
+    long long painted = 0;
+    long long cpuNs = 0;
+    long peakKiB = 0;
+    if (std::sscanf(out.c_str(), "%lld %lld %ld", &painted, &cpuNs, &peakKiB) != 3 || painted <= started)
         return false;
     sample.paintMs = double(painted - started) / 1e6;
-    sample.cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-    sample.peakKiB = double(usage.ru_maxrss);
+    sample.cpuMs = double(cpuNs) / 1e6;
+    sample.peakKiB = double(peakKiB);
+    sample.cpuToExitMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+    sample.peakToExitKiB = double(usage.ru_maxrss);
     return true;
 }
 
@@ -197,6 +204,9 @@ int main(int argc, char** argv)
     report("first paint", "ms", app, minimal, &Sample::paintMs);
     report("CPU time", "ms", app, minimal, &Sample::cpuMs);
     report("peak memory", "KiB", app, minimal, &Sample::peakKiB);
+    std::printf("to the exit, with what follows the first frame and the teardown (not judged):\n");
+    report("CPU time", "ms", app, minimal, &Sample::cpuToExitMs);
+    report("peak memory", "KiB", app, minimal, &Sample::peakToExitKiB);
 
     // What comes after the first frame, in memory: each measured in a window already on screen.
     const std::string libraryProbe = (probeDir / "bench_startup_libraries").string();

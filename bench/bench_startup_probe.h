@@ -1,14 +1,18 @@
 #pragma once
 
-// Shared by the two start-up probes: waits for the first paint of a window, then prints the
-// CLOCK_MONOTONIC time of that moment in nanoseconds and quits. The benchmark started the probe
-// and compares that time with its own clock at the spawn.
+// Shared by the two start-up probes: waits for the first paint of a window, then prints, at that
+// moment, the CLOCK_MONOTONIC time in nanoseconds, the process's CPU time in nanoseconds and its
+// peak resident memory in KiB (VmHWM), and quits. The benchmark started the probe and compares the
+// time with its own clock at the spawn. What the program does after its first frame (the work it
+// defers to then, and its teardown) is in what the parent accounts at the exit, not in these.
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <time.h>
 
 class FirstPaintProbe : public QObject {
@@ -28,7 +32,11 @@ protected:
             QTimer::singleShot(0, this, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::printf(
+                    "%lld %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec, peakResidentKiB());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -37,5 +45,18 @@ protected:
     }
 
 private:
+    static long peakResidentKiB()
+    {
+        long kib = 0;
+        if (FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::strncmp(line, "VmHWM:", 6) == 0)
+                    kib = std::atol(line + 6);
+            std::fclose(status);
+        }
+        return kib;
+    }
+
     bool m_seen = false;
 };

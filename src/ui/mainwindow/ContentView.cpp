@@ -10,6 +10,7 @@
 #include "EventLogView.h"
 #include "HealthSection.h"
 #include "LogCard.h"
+#include "MeasuredLabel.h"
 #include "ProcessListView.h"
 #include "ScheduleListView.h"
 #include "SectionCard.h"
@@ -42,7 +43,7 @@ constexpr int toolSymbolSize = 18;
 
 QLabel* cardText(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new MeasuredLabel(text, parent);
     label->setFont(TextStyles::caption());
     label->setForegroundRole(QPalette::PlaceholderText);
     label->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "StatusSection.h"
 
+#include "MeasuredLabel.h"
 #include "SelectableLabel.h"
 #include "ServerController.h"
 #include "StatusDot.h"
@@ -18,7 +19,7 @@ constexpr int symbolSize = 16;
 
 QLabel* secondaryCaption(QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new MeasuredLabel(parent);
     label->setFont(TextStyles::caption());
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
@@ -66,8 +67,8 @@ StatusSection::StatusSection(ServerController& controller, const QString& server
     , m_hintRow(new QWidget(this))
     , m_hintLabel(secondaryCaption(m_hintRow))
     , m_figuresRow(new QWidget(this))
-    , m_clientsText(new QLabel)
-    , m_databasesText(new QLabel)
+    , m_clientsText(new MeasuredLabel)
+    , m_databasesText(new MeasuredLabel)
     , m_clientListButton(new SymbolButton(u"list.bullet.rectangle"_s, secondaryTint(), symbolSize,
                                           tr("Connected clients"), tr("Show the connected clients"),
                                           m_figuresRow))

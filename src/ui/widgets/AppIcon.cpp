@@ -1,48 +1,44 @@
 #include "AppIcon.h"
 
-#include <QApplication>
+#include "IconDrawing.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Draws the SVG at whatever size is asked for, when it is asked for, so that no size is a blurry
-// scaling of another and no large size is drawn before it is needed. The drawing is parsed once,
-// when it is checked, and shared by every copy of the icon.
-class SvgIconEngine : public QIconEngine {
+// scaling of another and no large size is drawn before it is needed. The sizes the build drew
+// ahead (the main window's) are read instead of drawn.
+class AppIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(std::shared_ptr<QSvgRenderer> renderer)
-        : m_renderer(std::move(renderer))
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int size = qMin(rect.width(), rect.height());
+        QPixmap drawn = pixmap(QSize(size, size) * dpr, mode, state);
+        drawn.setDevicePixelRatio(dpr);
+        painter->drawPixmap(QRect(rect.topLeft(), QSize(size, size)), drawn);
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        m_renderer->render(painter, rect);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QString key = u"vantorel-appicon:"_s + QString::number(size.width()) + u'x' +
-                            QString::number(size.height()) + u':' + QString::number(int(mode));
+        const int pixels = qMin(size.width(), size.height());
+        const QString key =
+            u"vantorel-appicon:"_s + QString::number(pixels) + u':' + QString::number(int(mode));
         QPixmap result;
         if (QPixmapCache::find(key, &result))
             return result;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(&painter, QRect(QPoint(), size), mode, state);
-        painter.end();
+        QImage image = IconDrawing::predrawnPicture(u"AppIcon"_s, pixels);
+        if (image.isNull())
+            image = IconDrawing::picture(AppIcon::resourcePath(), pixels);
         result = QPixmap::fromImage(std::move(image));
         if (mode == QIcon::Disabled)
-            result = QIcon(result).pixmap(size, QIcon::Disabled);
+            result = QIcon(result).pixmap(QSize(pixels, pixels), QIcon::Disabled);
         QPixmapCache::insert(key, result);
         return result;
     }
@@ -53,11 +49,8 @@ public:
         return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(m_renderer); }
-    QString key() const override { return u"VantorelSvgIconEngine"_s; }
-
-private:
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    QIconEngine* clone() const override { return new AppIconEngine; }
+    QString key() const override { return u"VantorelAppIconEngine"_s; }
 };
 
 } // namespace
@@ -67,16 +60,8 @@ QString AppIcon::resourcePath()
     return u":/vantorel/AppIcon.svg"_s;
 }
 
-QIcon AppIcon::load(const QString& path)
-{
-    auto renderer = std::make_shared<QSvgRenderer>(path);
-    if (!renderer->isValid())
-        return QApplication::windowIcon();
-    return QIcon(new SvgIconEngine(std::move(renderer)));
-}
-
 QIcon AppIcon::icon()
 {
-    static const QIcon icon = load(resourcePath());
+    static const QIcon icon(new AppIconEngine);
     return icon;
 }

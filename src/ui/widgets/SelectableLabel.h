@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "MeasuredLabel.h"
 
 // A label whose text the mouse can select, as a label with Qt::TextSelectableByMouse, that builds
 // what selecting needs (a text document behind the label) only when the pointer first comes over
 // it: until then it is measured and drawn as plain text, which costs a fraction of a document's
 // layout, and most of these labels are never selected.
-class SelectableLabel : public QLabel {
+class SelectableLabel : public MeasuredLabel {
     Q_OBJECT
 public:
     explicit SelectableLabel(QWidget* parent = nullptr);

@@ -1,19 +1,20 @@
 #include "SymbolIcon.h"
 
+#include "IconDrawing.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The drawing's coverage at `pixels` square: black keeps its coverage and white removes it, so
-// white strokes drawn over black become holes. Parsed and drawn once per symbol and size.
+// The symbol's coverage at `pixels` square: what the build drew, or else drawn here once per
+// symbol and size.
 const QImage& coverage(const QString& symbol, int pixels)
 {
     static QHash<QString, QImage> drawn;
@@ -22,23 +23,9 @@ const QImage& coverage(const QString& symbol, int pixels)
     if (found != drawn.constEnd())
         return *found;
 
-    QImage image;
-    QSvgRenderer renderer(SymbolIcon::resourcePath(symbol));
-    if (renderer.isValid()) {
-        image = QImage(pixels, pixels, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter);
-        painter.end();
-        for (int y = 0; y < pixels; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < pixels; ++x) {
-                const QRgb pixel = line[x];
-                line[x] = qRgba(0, 0, 0, qAlpha(pixel) * (255 - qGray(pixel)) / 255);
-            }
-        }
-    }
+    QImage image = IconDrawing::predrawnCoverage(symbol, pixels);
+    if (image.isNull())
+        image = IconDrawing::coverage(SymbolIcon::resourcePath(symbol), pixels);
     return *drawn.insert(key, image);
 }
 
@@ -97,10 +84,10 @@ QPixmap SymbolIcon::pixmap(const QString& symbol, const QColor& color, int size,
         return {};
     QImage tinted(pixels, pixels, QImage::Format_ARGB32);
     for (int y = 0; y < pixels; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const uchar* from = mask.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(tinted.scanLine(y));
         for (int x = 0; x < pixels; ++x)
-            to[x] = qRgba(color.red(), color.green(), color.blue(), qAlpha(from[x]) * color.alpha() / 255);
+            to[x] = qRgba(color.red(), color.green(), color.blue(), from[x] * color.alpha() / 255);
     }
     result = QPixmap::fromImage(std::move(tinted));
     result.setDevicePixelRatio(dpr);

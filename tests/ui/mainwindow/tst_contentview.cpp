@@ -6,6 +6,7 @@
 #include "BusySpinner.h"
 #include "CompactLog.h"
 #include "ContentView.h"
+#include "IconDrawing.h"
 #include "LogCard.h"
 #include "LogView.h"
 #include "NamedColors.h"
@@ -85,6 +86,20 @@ private Q_SLOTS:
         resetTestSettings();
         QApplication::setApplicationVersion(u"1.3.0"_s);
         Appearance::apply(AppAppearance::light);
+    }
+
+    // The window's first frame reads the symbols and the icon the build drew, and draws none from
+    // an SVG (first of these tests, before any other has drawn a symbol of this process).
+    void theFirstFrameDrawsNoSvg()
+    {
+        const int before = IconDrawing::drawnFromSvg();
+        Window window;
+        // As large as its content, as the main window keeps it.
+        window.view.setFixedSize(window.view.sizeHint());
+        window.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.view));
+        QCOMPARE(window.view.devicePixelRatioF(), 1.0);
+        QCOMPARE(IconDrawing::drawnFromSvg(), before);
     }
 
     void enablingFollowsTheStatus_data()
