@@ -1,5 +1,7 @@
 // Downloading a 200 MB release file from a loopback HTTPS server: UpdateChecker against curl in the
-// same run, with the program's peak memory growth while UpdateChecker downloads.
+// same run, with the program's peak memory growth while UpdateChecker downloads. Then both again on
+// a link of about 50 MB/s (the server sends 64 KiB a millisecond at most), as fast as a download
+// from another machine gets over most links.
 #include "HttpsTestServer.h"
 #include "UpdateChecker.h"
 
@@ -22,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 fileSize = 200LL * 1024 * 1024;
+constexpr qint64 pacedFileSize = 64LL * 1024 * 1024;
 
 struct Setup {
     QTemporaryDir folder;
@@ -29,6 +32,7 @@ struct Setup {
     QProcess server; // this program again, serving the file
     QString caFile;
     QUrl fileUrl;
+    QUrl pacedFileUrl;
 };
 Setup* setup = nullptr;
 
@@ -37,6 +41,8 @@ double checkerSeconds = 0;
 double curlCpuTotal = 0;
 double checkerCpuTotal = 0;
 QList<double> pairRatios; // curl's time over UpdateChecker's, for each pair of downloads run back to back
+QList<double> pacedPairRatios; // the same on the paced link
+double pacedCurlSeconds = 0;
 qint64 peakGrowth = 0;
 
 // Resident memory in bytes from /proc/self/status: VmRSS, now, or VmHWM, the peak since the last reset.
@@ -85,6 +91,8 @@ int serve(const QString& folder)
     HttpsTestServer server(certificates);
     server.setResponse(u"/Vantorel-big.dmg"_s,
                        TestResponse{{}, fileSize, 200, TestResponse::Ending::complete});
+    server.setResponse(u"/Vantorel-paced.dmg"_s,
+                       TestResponse{{}, pacedFileSize, 200, TestResponse::Ending::complete, 1});
     if (!server.listen()) {
         std::fprintf(stderr, "the test server cannot listen on 127.0.0.1\n");
         return 1;
@@ -97,20 +105,20 @@ int serve(const QString& folder)
 }
 
 // One download with curl into `target`; returns the seconds it took, or a negative value on failure.
-double downloadWithCurl(const QString& target, QString* error)
+double downloadWithCurl(const QUrl& url, qint64 size, const QString& target, QString* error)
 {
     removeDownload(target);
     QElapsedTimer timer;
     timer.start();
     QProcess curl;
     curl.start(u"curl"_s, {u"--silent"_s, u"--show-error"_s, u"--fail"_s, u"--max-time"_s, u"300"_s,
-                           u"--cacert"_s, setup->caFile, u"--output"_s, target, setup->fileUrl.toString()});
+                           u"--cacert"_s, setup->caFile, u"--output"_s, target, url.toString()});
     if (!curl.waitForFinished(-1) || curl.exitStatus() != QProcess::NormalExit || curl.exitCode() != 0) {
         *error = u"curl failed: "_s + QString::fromLocal8Bit(curl.readAllStandardError());
         return -1;
     }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (QFileInfo(target).size() != fileSize) {
+    if (QFileInfo(target).size() != size) {
         *error = u"curl saved a file of the wrong size"_s;
         return -1;
     }
@@ -118,7 +126,8 @@ double downloadWithCurl(const QString& target, QString* error)
 }
 
 // One download with `checker` into `target`; returns the seconds it took, or a negative value on failure.
-double downloadWithChecker(UpdateChecker& checker, const QString& target, QString* error)
+double downloadWithChecker(UpdateChecker& checker, const QUrl& url, qint64 size, const QString& target,
+                           QString* error)
 {
     removeDownload(target);
     QEventLoop loop;
@@ -129,14 +138,14 @@ double downloadWithChecker(UpdateChecker& checker, const QString& target, QStrin
     });
     QElapsedTimer timer;
     timer.start();
-    checker.downloadUpdate(setup->fileUrl.toString());
+    checker.downloadUpdate(url.toString());
     loop.exec();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (checker.state().kind() != UpdateCheckState::Kind::downloaded) {
         *error = u"download failed: "_s + checker.state().message();
         return -1;
     }
-    if (QFileInfo(target).size() != fileSize) {
+    if (QFileInfo(target).size() != size) {
         *error = u"UpdateChecker saved a file of the wrong size"_s;
         return -1;
     }
@@ -162,7 +171,7 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
     for (auto _ : state) {
         QString error;
         const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
-        const double curl = downloadWithCurl(curlTarget, &error);
+        const double curl = downloadWithCurl(setup->fileUrl, fileSize, curlTarget, &error);
         curlCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
         removeDownload(curlTarget);
         if (curl < 0) {
@@ -170,7 +179,7 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
             return;
         }
         const double selfBefore = cpuSeconds(RUSAGE_SELF);
-        const double ours = downloadWithChecker(checker, checkerTarget, &error);
+        const double ours = downloadWithChecker(checker, setup->fileUrl, fileSize, checkerTarget, &error);
         checkerCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
         removeDownload(checkerTarget);
         if (ours < 0) {
@@ -195,9 +204,50 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
     state.counters["peak_growth_MB"] = double(peakGrowth) / (1024 * 1024);
 }
 
+// The same pairs on the paced link, where the link and not the client sets the pace.
+void BM_UpdateDownloadOnAPacedLink(benchmark::State& state)
+{
+    const QString curlTarget = QDir(setup->folder.path()).filePath(u"curl-paced.bin"_s);
+    const QString checkerTarget = QDir(setup->folder.path()).filePath(u"checker-paced.bin"_s);
+    UpdateConnection connection;
+    connection.extraCaCertificates = {setup->authority.toPem()};
+    UpdateChecker checker(connection);
+    checker.setDestinationPicker([checkerTarget](const QString&, const QString&, const QString&,
+                                                 auto answer) { answer(checkerTarget); });
+    double checkerSeconds = 0;
+    for (auto _ : state) {
+        QString error;
+        const double curl = downloadWithCurl(setup->pacedFileUrl, pacedFileSize, curlTarget, &error);
+        removeDownload(curlTarget);
+        const double ours = curl < 0 ? -1
+                                     : downloadWithChecker(checker, setup->pacedFileUrl, pacedFileSize,
+                                                           checkerTarget, &error);
+        removeDownload(checkerTarget);
+        if (curl < 0 || ours < 0) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        pacedCurlSeconds += curl;
+        checkerSeconds += ours;
+        pacedPairRatios.append(curl / ours);
+        state.SetIterationTime(ours);
+    }
+    const double megabytes = double(pacedFileSize) * double(state.iterations()) / (1024 * 1024);
+    state.counters["curl_MBps"] = megabytes / pacedCurlSeconds;
+    state.counters["checker_MBps"] = megabytes / checkerSeconds;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
 } // namespace
 
 BENCHMARK(BM_UpdateDownloadAgainstCurl)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateDownloadOnAPacedLink)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -218,6 +268,7 @@ int main(int argc, char** argv)
     s.caFile = QDir(s.folder.path()).filePath(u"ca.pem"_s);
     s.authority = QSslCertificate::fromPath(s.caFile).value(0);
     s.fileUrl = QUrl(u"https://127.0.0.1:%1/Vantorel-big.dmg"_s.arg(port));
+    s.pacedFileUrl = QUrl(u"https://127.0.0.1:%1/Vantorel-paced.dmg"_s.arg(port));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -226,18 +277,24 @@ int main(int argc, char** argv)
         // Throughput is the inverse of time. The median of the pairs is the figure: each pair meets
         // the same load on the machine, and a burst of other work spoils one pair, not the result.
         std::sort(pairRatios.begin(), pairRatios.end());
-        const qsizetype middle = pairRatios.size() / 2;
-        const double median = pairRatios.size() % 2 ? pairRatios.at(middle)
-                                                    : (pairRatios.at(middle - 1) + pairRatios.at(middle)) / 2;
         std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.85; median of %lld "
                     "pairs from %.2f to %.2f; all downloads together %.2f)\n",
-                    median, qlonglong(pairRatios.size()), pairRatios.first(), pairRatios.last(),
+                    median(pairRatios), qlonglong(pairRatios.size()), pairRatios.first(), pairRatios.last(),
                     curlSeconds / checkerSeconds);
         std::printf(
             "update download CPU time, UpdateChecker / curl: %.2f (goal <= 1.50; all downloads together)\n",
             checkerCpuTotal / curlCpuTotal);
         std::printf("update download peak memory growth: %.1f MB (goal < 32 MB)\n",
                     double(peakGrowth) / (1024 * 1024));
+    }
+    if (!pacedPairRatios.isEmpty()) {
+        std::sort(pacedPairRatios.begin(), pacedPairRatios.end());
+        std::printf(
+            "on the paced link (curl %.0f MB/s): UpdateChecker / curl %.2f (median of %lld pairs from "
+            "%.2f to %.2f)\n",
+            double(pacedFileSize) * double(pacedPairRatios.size()) / (1024 * 1024) / pacedCurlSeconds,
+            median(pacedPairRatios), qlonglong(pacedPairRatios.size()), pacedPairRatios.first(),
+            pacedPairRatios.last());
     }
     s.server.closeWriteChannel();
     if (!s.server.waitForFinished(10000))
