@@ -115,6 +115,10 @@ void CheckRun::handleClients(const CommandResult& result)
 {
     if (m_finished)
         return;
+    if (result.end == CommandResult::End::timedOut) {
+        timeOut();
+        return;
+    }
     if (result.exitCode == 0 && result.end == CommandResult::End::exited)
         m_report.clients = int(ClientTableParser::parseClientTable(result.output).rows.size());
     else
@@ -127,6 +131,10 @@ void CheckRun::handleDatabases(const CommandResult& result)
 {
     if (m_finished)
         return;
+    if (result.end == CommandResult::End::timedOut) {
+        timeOut();
+        return;
+    }
     m_report.timedOut = m_report.timedOut || result.end == CommandResult::End::timedOut;
     if (result.exitCode != 0 || result.end != CommandResult::End::exited) {
         m_databasesError = u"LIST FILES -s failed: "_s + toolText(result);
@@ -166,6 +174,8 @@ void CheckRun::listingDone()
         finish();
 }
 
+// Also reached by a listing that ran out of time: its limit is what remained of the check's, so
+// whichever of the two timers fires first, the check reports the same one reason.
 void CheckRun::timeOut()
 {
     if (m_finished)

@@ -19,6 +19,8 @@ enum class Output { png, picture, coverage };
 
 bool writeRaw(const QImage& image, const QString& path)
 {
+    if (image.isNull())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

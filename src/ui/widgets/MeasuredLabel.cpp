@@ -38,6 +38,7 @@ bool MeasuredLabel::event(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::ContentsRectChange:
     case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal: // another screen may measure fonts differently
         forgetMeasure();
         break;
     default:
