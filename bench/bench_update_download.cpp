@@ -1,5 +1,7 @@
 // Downloading a 200 MB release file from a loopback HTTPS server: UpdateChecker against curl in the
-// same run, with the program's peak memory growth while UpdateChecker downloads. Then both again on
+// same run, with the program's peak memory growth while UpdateChecker downloads. The program's
+// download ends with its file flushed to the disk (QSaveFile's commit) and curl's does not, so each
+// of curl's files is then flushed too and timed apart: the pairs are compared both ways. Then both again on
 // a link of about 50 MB/s (the server sends 64 KiB a millisecond at most), as fast as a download
 // from another machine gets over most links.
 #include "HttpsTestServer.h"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,9 @@ double checkerSeconds = 0;
 double curlCpuTotal = 0;
 double checkerCpuTotal = 0;
 QList<double> pairRatios; // curl's time over UpdateChecker's, for each pair of downloads run back to back
+QList<double> flushedPairRatios;  // the same with curl's file flushed to the disk, as the program's is
+QList<double> transferPairRatios; // curl's time over UpdateChecker's until its last byte was written
+double curlFlushSeconds = 0;
 QList<double> pacedPairRatios; // the same on the paced link
 double pacedCurlSeconds = 0;
 qint64 peakGrowth = 0;
@@ -105,7 +111,9 @@ int serve(const QString& folder)
 }
 
 // One download with curl into `target`; returns the seconds it took, or a negative value on failure.
-double downloadWithCurl(const QUrl& url, qint64 size, const QString& target, QString* error)
+// With `flushSeconds`, the file is then flushed to the disk and that time is given there.
+double downloadWithCurl(const QUrl& url, qint64 size, const QString& target, QString* error,
+                        double* flushSeconds = nullptr)
 {
     removeDownload(target);
     QElapsedTimer timer;
@@ -122,21 +130,34 @@ double downloadWithCurl(const QUrl& url, qint64 size, const QString& target, QSt
         *error = u"curl saved a file of the wrong size"_s;
         return -1;
     }
+    if (flushSeconds) {
+        timer.restart();
+        QFile file(target);
+        if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0) {
+            *error = u"cannot flush curl's file to the disk"_s;
+            return -1;
+        }
+        *flushSeconds = double(timer.nsecsElapsed()) / 1e9;
+    }
     return seconds;
 }
 
 // One download with `checker` into `target`; returns the seconds it took, or a negative value on failure.
+// With `lastByteSeconds`, the time until the whole file had been written, before its flush to the disk.
 double downloadWithChecker(UpdateChecker& checker, const QUrl& url, qint64 size, const QString& target,
-                           QString* error)
+                           QString* error, double* lastByteSeconds = nullptr)
 {
     removeDownload(target);
     QEventLoop loop;
+    QElapsedTimer timer;
+    double lastByte = -1;
     QObject::connect(&checker, &UpdateChecker::stateChanged, &loop, [&] {
         const auto kind = checker.state().kind();
+        if (kind == UpdateCheckState::Kind::downloading && checker.state().progress() >= 1.0 && lastByte < 0)
+            lastByte = double(timer.nsecsElapsed()) / 1e9;
         if (kind == UpdateCheckState::Kind::downloaded || kind == UpdateCheckState::Kind::error)
             loop.quit();
     });
-    QElapsedTimer timer;
     timer.start();
     checker.downloadUpdate(url.toString());
     loop.exec();
@@ -149,6 +170,8 @@ double downloadWithChecker(UpdateChecker& checker, const QUrl& url, qint64 size,
         *error = u"UpdateChecker saved a file of the wrong size"_s;
         return -1;
     }
+    if (lastByteSeconds)
+        *lastByteSeconds = lastByte > 0 ? lastByte : seconds;
     return seconds;
 }
 
@@ -171,7 +194,8 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
     for (auto _ : state) {
         QString error;
         const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
-        const double curl = downloadWithCurl(setup->fileUrl, fileSize, curlTarget, &error);
+        double flush = 0;
+        const double curl = downloadWithCurl(setup->fileUrl, fileSize, curlTarget, &error, &flush);
         curlCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
         removeDownload(curlTarget);
         if (curl < 0) {
@@ -179,7 +203,9 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
             return;
         }
         const double selfBefore = cpuSeconds(RUSAGE_SELF);
-        const double ours = downloadWithChecker(checker, setup->fileUrl, fileSize, checkerTarget, &error);
+        double lastByte = 0;
+        const double ours =
+            downloadWithChecker(checker, setup->fileUrl, fileSize, checkerTarget, &error, &lastByte);
         checkerCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
         removeDownload(checkerTarget);
         if (ours < 0) {
@@ -187,8 +213,11 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
             return;
         }
         curlSeconds += curl;
+        curlFlushSeconds += flush;
         checkerSeconds += ours;
         pairRatios.append(curl / ours);
+        flushedPairRatios.append((curl + flush) / ours);
+        transferPairRatios.append(curl / lastByte);
         state.SetIterationTime(ours);
     }
     peakGrowth = memoryBytes("VmHWM:") - baseline;
@@ -276,16 +305,32 @@ int main(int argc, char** argv)
     if (!pairRatios.isEmpty()) {
         // Throughput is the inverse of time. The median of the pairs is the figure: each pair meets
         // the same load on the machine, and a burst of other work spoils one pair, not the result.
-        std::sort(pairRatios.begin(), pairRatios.end());
-        std::printf("update download throughput, UpdateChecker / curl: %.2f (goal >= 0.85; median of %lld "
-                    "pairs from %.2f to %.2f; all downloads together %.2f)\n",
-                    median(pairRatios), qlonglong(pairRatios.size()), pairRatios.first(), pairRatios.last(),
-                    curlSeconds / checkerSeconds);
+        // The throughput goal is judged on work alike: the program's download ends with its file
+        // flushed to the disk (the commit of QSaveFile, so that a file reported as downloaded is on
+        // the disk), curl's does not. The first figure, kept from earlier runs, counts that flush on
+        // the program's side only.
+        const auto line = [](const char* what, const QList<double>& ratios) {
+            std::printf("  %-78s %.2f (%.2f-%.2f)\n", what, median(ratios),
+                        *std::min_element(ratios.begin(), ratios.end()),
+                        *std::max_element(ratios.begin(), ratios.end()));
+        };
+        std::printf("update download throughput, UpdateChecker / curl (median of %lld pairs, range):\n",
+                    qlonglong(pairRatios.size()));
+        line("to the file on the disk, the program's flushed and curl's not:", pairRatios);
+        const QByteArray bothFlushed =
+            "to the file on the disk, both flushed (curl's flush " +
+            QByteArray::number(qRound(curlFlushSeconds * 1000 / double(pairRatios.size()))) + " ms a file):";
+        line(bothFlushed.constData(), flushedPairRatios);
+        line("the transfer alone, to the program's last byte written, before its flush:", transferPairRatios);
+        const double cpu = checkerCpuTotal / curlCpuTotal;
+        const auto verdict = [](bool met) { return met ? "met" : "not met"; };
+        std::printf("update download CPU time, UpdateChecker / curl: %.2f (all downloads together)\n", cpu);
+        std::printf("update download peak memory growth: %.1f MB\n", double(peakGrowth) / (1024 * 1024));
         std::printf(
-            "update download CPU time, UpdateChecker / curl: %.2f (goal <= 1.50; all downloads together)\n",
-            checkerCpuTotal / curlCpuTotal);
-        std::printf("update download peak memory growth: %.1f MB (goal < 32 MB)\n",
-                    double(peakGrowth) / (1024 * 1024));
+            "goals: throughput >= 0.85 on work alike (both flushed and the transfer alone) %s, CPU time "
+            "<= 1.50 %s, memory growth < 32 MB %s\n",
+            verdict(median(flushedPairRatios) >= 0.85 && median(transferPairRatios) >= 0.85),
+            verdict(cpu <= 1.5), verdict(peakGrowth < 32LL * 1024 * 1024));
     }
     if (!pacedPairRatios.isEmpty()) {
         std::sort(pacedPairRatios.begin(), pacedPairRatios.end());
