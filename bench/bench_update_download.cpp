@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -175,17 +176,29 @@ double downloadWithChecker(UpdateChecker& checker, const QUrl& url, qint64 size,
     return seconds;
 }
 
+QString scratchFile(const QString& name)
+{
+    return QDir(setup->folder.path()).filePath(name);
+}
+
+// An UpdateChecker that trusts the test server and saves what it downloads at `target`.
+std::unique_ptr<UpdateChecker> checkerSavingTo(const QString& target)
+{
+    UpdateConnection connection;
+    connection.extraCaCertificates = {setup->authority.toPem()};
+    auto checker = std::make_unique<UpdateChecker>(connection);
+    checker->setDestinationPicker(
+        [target](const QString&, const QString&, const QString&, auto answer) { answer(target); });
+    return checker;
+}
+
 // Each iteration downloads the file once with curl and once with UpdateChecker, one after the other,
 // so that both meet the same load on the machine. The iteration time is UpdateChecker's.
 void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
 {
-    const QString curlTarget = QDir(setup->folder.path()).filePath(u"curl.bin"_s);
-    const QString checkerTarget = QDir(setup->folder.path()).filePath(u"checker.bin"_s);
-    UpdateConnection connection;
-    connection.extraCaCertificates = {setup->authority.toPem()};
-    UpdateChecker checker(connection);
-    checker.setDestinationPicker([checkerTarget](const QString&, const QString&, const QString&,
-                                                 auto answer) { answer(checkerTarget); });
+    const QString curlTarget = scratchFile(u"curl.bin"_s);
+    const QString checkerTarget = scratchFile(u"checker.bin"_s);
+    const auto checker = checkerSavingTo(checkerTarget);
 
     double curlCpu = 0;
     double checkerCpu = 0;
@@ -205,7 +218,7 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
         const double selfBefore = cpuSeconds(RUSAGE_SELF);
         double lastByte = 0;
         const double ours =
-            downloadWithChecker(checker, setup->fileUrl, fileSize, checkerTarget, &error, &lastByte);
+            downloadWithChecker(*checker, setup->fileUrl, fileSize, checkerTarget, &error, &lastByte);
         checkerCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
         removeDownload(checkerTarget);
         if (ours < 0) {
@@ -236,20 +249,16 @@ void BM_UpdateDownloadAgainstCurl(benchmark::State& state)
 // The same pairs on the paced link, where the link and not the client sets the pace.
 void BM_UpdateDownloadOnAPacedLink(benchmark::State& state)
 {
-    const QString curlTarget = QDir(setup->folder.path()).filePath(u"curl-paced.bin"_s);
-    const QString checkerTarget = QDir(setup->folder.path()).filePath(u"checker-paced.bin"_s);
-    UpdateConnection connection;
-    connection.extraCaCertificates = {setup->authority.toPem()};
-    UpdateChecker checker(connection);
-    checker.setDestinationPicker([checkerTarget](const QString&, const QString&, const QString&,
-                                                 auto answer) { answer(checkerTarget); });
+    const QString curlTarget = scratchFile(u"curl-paced.bin"_s);
+    const QString checkerTarget = scratchFile(u"checker-paced.bin"_s);
+    const auto checker = checkerSavingTo(checkerTarget);
     double checkerSeconds = 0;
     for (auto _ : state) {
         QString error;
         const double curl = downloadWithCurl(setup->pacedFileUrl, pacedFileSize, curlTarget, &error);
         removeDownload(curlTarget);
         const double ours = curl < 0 ? -1
-                                     : downloadWithChecker(checker, setup->pacedFileUrl, pacedFileSize,
+                                     : downloadWithChecker(*checker, setup->pacedFileUrl, pacedFileSize,
                                                            checkerTarget, &error);
         removeDownload(checkerTarget);
         if (curl < 0 || ours < 0) {

@@ -113,29 +113,19 @@ void CheckRun::runListings(const FmsadminCredentials& credentials)
 
 void CheckRun::handleClients(const CommandResult& result)
 {
-    if (m_finished)
+    if (m_finished || endedByTheTimeLimit(result))
         return;
-    if (result.end == CommandResult::End::timedOut) {
-        timeOut();
-        return;
-    }
     if (result.exitCode == 0 && result.end == CommandResult::End::exited)
         m_report.clients = int(ClientTableParser::parseClientTable(result.output).rows.size());
     else
         m_clientsError = u"LIST CLIENTS failed: "_s + toolText(result);
-    m_report.timedOut = m_report.timedOut || result.end == CommandResult::End::timedOut;
     listingDone();
 }
 
 void CheckRun::handleDatabases(const CommandResult& result)
 {
-    if (m_finished)
+    if (m_finished || endedByTheTimeLimit(result))
         return;
-    if (result.end == CommandResult::End::timedOut) {
-        timeOut();
-        return;
-    }
-    m_report.timedOut = m_report.timedOut || result.end == CommandResult::End::timedOut;
     if (result.exitCode != 0 || result.end != CommandResult::End::exited) {
         m_databasesError = u"LIST FILES -s failed: "_s + toolText(result);
         listingDone();
@@ -174,8 +164,16 @@ void CheckRun::listingDone()
         finish();
 }
 
-// Also reached by a listing that ran out of time: its limit is what remained of the check's, so
+// A listing's limit is what remained of the check's: its running out of time is the check's, so
 // whichever of the two timers fires first, the check reports the same one reason.
+bool CheckRun::endedByTheTimeLimit(const CommandResult& result)
+{
+    if (result.end != CommandResult::End::timedOut)
+        return false;
+    timeOut();
+    return true;
+}
+
 void CheckRun::timeOut()
 {
     if (m_finished)
@@ -215,9 +213,7 @@ QString CheckRun::toolText(const CommandResult& result) const
             break;
         }
     }
-    if (result.end == CommandResult::End::timedOut)
-        text = u"no answer in time"_s;
-    else if (result.end == CommandResult::End::bySignal)
+    if (result.end == CommandResult::End::bySignal)
         text += u" (ended by signal %1)"_s.arg(result.exitCode);
     else if (result.end == CommandResult::End::exited)
         text += u" (exit code %1)"_s.arg(result.exitCode);

@@ -43,6 +43,7 @@ private:
     void handleClients(const CommandResult& result);
     void handleDatabases(const CommandResult& result);
     void listingDone();
+    bool endedByTheTimeLimit(const CommandResult& result);
     void timeOut();
     void finish();
     // The tool's text, with the password, should a tool ever print it, masked.

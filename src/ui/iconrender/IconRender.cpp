@@ -19,8 +19,6 @@ enum class Output { png, picture, coverage };
 
 bool writeRaw(const QImage& image, const QString& path)
 {
-    if (image.isNull())
-        return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
@@ -52,11 +50,6 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString svg = args.at(1);
-    if (IconDrawing::picture(svg, 16).isNull()) {
-        std::fprintf(stderr, "vantorel_iconrender: cannot draw %s (is Qt's SVG icon engine installed?)\n",
-                     qPrintable(svg));
-        return 1;
-    }
     for (qsizetype i = 2; i < args.size(); ++i) {
         bool ok = false;
         const int size = args.at(i).section(QLatin1Char(':'), 0, 0).toInt(&ok);
@@ -65,19 +58,14 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "vantorel_iconrender: bad argument %s\n", qPrintable(args.at(i)));
             return 2;
         }
-        bool written = false;
-        switch (output) {
-        case Output::png:
-            written = IconDrawing::picture(svg, size).save(path, "PNG");
-            break;
-        case Output::picture:
-            written = writeRaw(IconDrawing::picture(svg, size), path);
-            break;
-        case Output::coverage:
-            written = writeRaw(IconDrawing::coverage(svg, size), path);
-            break;
+        const QImage image =
+            output == Output::coverage ? IconDrawing::coverage(svg, size) : IconDrawing::picture(svg, size);
+        if (image.isNull()) {
+            std::fprintf(stderr, "vantorel_iconrender: cannot draw %s (is Qt's SVG icon engine installed?)\n",
+                         qPrintable(svg));
+            return 1;
         }
-        if (!written) {
+        if (!(output == Output::png ? image.save(path, "PNG") : writeRaw(image, path))) {
             std::fprintf(stderr, "vantorel_iconrender: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -19,7 +19,9 @@ int bytesPerPixel(QImage::Format format)
 
 QImage predrawn(const QString& name, int pixels, QImage::Format format)
 {
-    const QResource resource(u":/vantorel/drawn/"_s + IconDrawing::predrawnFileName(name, pixels, format));
+    const QString file =
+        name + u'@' + QString::number(pixels) + (format == QImage::Format_Alpha8 ? u".alpha"_s : u".argb"_s);
+    const QResource resource(u":/vantorel/drawn/"_s + file);
     if (!resource.isValid())
         return {};
     const QByteArray bytes = resource.uncompressedData();
@@ -65,12 +67,6 @@ QImage IconDrawing::predrawnCoverage(const QString& name, int pixels)
 QImage IconDrawing::predrawnPicture(const QString& name, int pixels)
 {
     return predrawn(name, pixels, QImage::Format_ARGB32_Premultiplied);
-}
-
-QString IconDrawing::predrawnFileName(const QString& name, int pixels, QImage::Format format)
-{
-    return name + u'@' + QString::number(pixels) +
-           (format == QImage::Format_Alpha8 ? u".alpha"_s : u".argb"_s);
 }
 
 int IconDrawing::drawnFromSvg()

@@ -21,14 +21,12 @@ QImage picture(const QString& svgPath, int pixels);
 QImage coverage(const QString& svgPath, int pixels);
 
 // What the build drew of `name` ("gearshape", "AppIcon") at `pixels` square, read from the
-// resources, or a null image when that size was not drawn ahead.
+// resources, or a null image when that size was not drawn ahead. src/ui/CMakeLists.txt names them
+// `<name>@<pixels>.alpha` (the coverage) and `<name>@<pixels>.argb` (the picture): the tool's
+// output row by row with no padding, in the byte order of the machine that built the program,
+// which is the one it runs on.
 QImage predrawnCoverage(const QString& name, int pixels);
 QImage predrawnPicture(const QString& name, int pixels);
-
-// Where the build puts them, for the tool and for the resources: `<name>@<pixels>.alpha` holds
-// the coverage, `<name>@<pixels>.argb` the picture, row by row with no padding, in the byte order
-// of the machine that built the program, which is the one it runs on.
-QString predrawnFileName(const QString& name, int pixels, QImage::Format format);
 
 // How many drawings were made from an SVG in this process: the main window's first frame makes
 // none at the scales drawn ahead.
